@@ -93,14 +93,19 @@ QStringList jetStructureProblems(const QByteArray &file)
         }
         const int expectedFree = lowest - (14 + 2 * rows);
         if (u16(file, base + 2) != expectedFree)
-            problems << QStringLiteral("page %1 free-space field %2, expected %3").arg(page).arg(u16(file, base + 2)).arg(expectedFree);
+            problems << QStringLiteral("page %1 free-space field %2, expected %3")
+                            .arg(page)
+                            .arg(u16(file, base + 2))
+                            .arg(expectedFree);
         if (u32(file, base + 4) == 5) {
             tablePages.insert(page);
             tableRows += rows;
         }
     }
     if (tableRows != u32(file, 5 * kPage + 16))
-        problems << QStringLiteral("ET's pages hold %1 rows, its definition says %2").arg(tableRows).arg(u32(file, 5 * kPage + 16));
+        problems << QStringLiteral("ET's pages hold %1 rows, its definition says %2")
+                        .arg(tableRows)
+                        .arg(u32(file, 5 * kPage + 16));
 
     // ET's owned-page map: a reference map on page 3 whose bitmap pages list its pages.
     const quint32 owned = u32(file, 5 * kPage + 55);
@@ -129,7 +134,9 @@ QStringList jetStructureProblems(const QByteArray &file)
                 mapped.insert(slot * 4092 * 8 + bit);
     }
     if (mapped != tablePages)
-        problems << QStringLiteral("ET's owned map lists %1 pages, ET has %2 data pages").arg(mapped.size()).arg(tablePages.size());
+        problems << QStringLiteral("ET's owned map lists %1 pages, ET has %2 data pages")
+                        .arg(mapped.size())
+                        .arg(tablePages.size());
     return problems;
 }
 
@@ -137,7 +144,8 @@ QString sharedFixturesDir()
 {
     const QString dir = QDir::cleanPath(QStringLiteral(CUMLEKUR_SHARED_DIR) + QStringLiteral("/fixtures"));
     if (!QFileInfo(dir).isDir()) {
-        qWarning("The shared fixtures folder %s is not there; tests of real Access files are skipped.", qPrintable(dir));
+        qWarning("The shared fixtures folder %s is not there; tests of real Access files are skipped.",
+                 qPrintable(dir));
         return {};
     }
     return dir;

@@ -13,8 +13,7 @@
 namespace testsupport {
 
 // Writes `rows` as table ET into `path`; false (with a test failure message) on error.
-bool writeDictionary(const QString &path, const std::vector<jetwriter::DictionaryRow> &rows,
-                     bool compressText = true);
+bool writeDictionary(const QString &path, const std::vector<jetwriter::DictionaryRow> &rows, bool compressText = true);
 
 // A row from four UTF-8 texts; a null pointer stands for NULL.
 jetwriter::DictionaryRow row(const char *deyim, const char *turkce, const char *tur, const char *genis);

@@ -50,7 +50,7 @@ Rows awkwardRows()
         row("  padded  ", " önde", "sonda ", "\t"),
         row("tab\there", "line\nbreak", "back\\slash", "cr\rlf"),
         row("\"quoted\", with commas", "a,b;c", "x", "y"),
-        row("\xEF\xBB\xBF" "starts with a byte-order mark", "ağaç", "isim", ""),
+        row("\uFEFFstarts with a byte-order mark", "ağaç", "isim", ""),
         row("Āā has a zero low byte", "Ğ", "ı", "İ"),
         row("Кириллица", "Ελληνικά", "漢字", "日本"),
         row("short", "ok", "zarf", "z"),
@@ -143,7 +143,7 @@ QString mdbReaderFolder(QString &why)
         install.start(npm, {"install", "--no-audit", "--no-fund", "--no-save", "--prefix", folder, "mdb-reader@3.2.0"});
         if (!install.waitForFinished(240000) || install.exitCode() != 0) {
             why = "npm could not install mdb-reader (" + QString::fromUtf8(install.readAllStandardError()).trimmed() +
-                  "), so the independent reader was not checked";
+                "), so the independent reader was not checked";
             return {};
         }
     }
@@ -292,7 +292,7 @@ void TestJetWriter::refusesUnstorableRows()
     std::ostringstream sink;
     jetwriter::Jet4Writer writer(sink, {45000, true});
     // Begins like compressed text, and U+0100 cannot be compressed: no form is left.
-    QVERIFY_THROWS_EXCEPTION(jetwriter::RowError, writer.addRow(row("\xEF\xBB\xBF" "Ā", "x", "y", "z")));
+    QVERIFY_THROWS_EXCEPTION(jetwriter::RowError, writer.addRow(row("\uFEFFĀ", "x", "y", "z")));
     QVERIFY_THROWS_EXCEPTION(jetwriter::RowError, writer.addRow(row(repeated("a", 256).c_str(), "x", "y", "z")));
     DictionaryRow lone = row("x", "x", "y", "z");
     lone.fields[0] = std::u16string(1, char16_t(0xD800));
@@ -310,8 +310,9 @@ void TestJetWriter::commandWritesDatabase()
     const QString output = m_dir.filePath("good.mdb");
     QProcess *writer = runWriter(this, {input, output});
     QVERIFY2(writer->exitCode() == 0, writer->readAllStandardError().constData());
-    QVERIFY(sameRows(readWithLibmdb(output), {row("book", "kitap", "isim", ""), row("here", "burada", "zarf", "y"),
-                                              row("null", nullptr, nullptr, nullptr)}));
+    QVERIFY(sameRows(readWithLibmdb(output),
+                     {row("book", "kitap", "isim", ""), row("here", "burada", "zarf", "y"),
+                      row("null", nullptr, nullptr, nullptr)}));
 }
 
 void TestJetWriter::commandRejectsBadInput_data()
@@ -322,12 +323,16 @@ void TestJetWriter::commandRejectsBadInput_data()
     const QByteArray good = "book\tkitap\tisim\t\n";
     QTest::newRow("too long") << header + good + QByteArray(256, 'x') + "\ta\tb\tc\n"
                               << "bad.tsv:3: column 1 (Deyim): the value is 256 characters long";
-    QTest::newRow("invalid UTF-8") << header + "a\t\xFF\tb\tc\n" << "bad.tsv:2: column 2 (turkce): invalid UTF-8";
-    QTest::newRow("outside the BMP") << header + good + good + "a\tb\t\xF0\x9F\x98\x80\tc\n"
-                                     << "bad.tsv:4: column 3 (tur): character 1 lies outside the Basic Multilingual Plane";
-    QTest::newRow("wrong field count") << header + "a\tb\n" << "bad.tsv:2: wrong number of fields: 2 instead of 4";
+    QTest::newRow("invalid UTF-8") << header + "a\t\xFF\tb\tc\n"
+                                   << "bad.tsv:2: column 2 (turkce): invalid UTF-8";
+    QTest::newRow("outside the BMP")
+        << header + good + good + "a\tb\t\xF0\x9F\x98\x80\tc\n"
+        << "bad.tsv:4: column 3 (tur): character 1 lies outside the Basic Multilingual Plane";
+    QTest::newRow("wrong field count") << header + "a\tb\n"
+                                       << "bad.tsv:2: wrong number of fields: 2 instead of 4";
     QTest::newRow("wrong header") << QByteArray("English\tTurkish\n") << "bad.tsv:1: wrong header";
-    QTest::newRow("unstorable text") << header + "\xEF\xBB\xBF\xC4\x80\ta\tb\tc\n" << "bad.tsv:2: Deyim: a value that begins with U+FEFF";
+    QTest::newRow("unstorable text") << header + "\xEF\xBB\xBF\xC4\x80\ta\tb\tc\n"
+                                     << "bad.tsv:2: Deyim: a value that begins with U+FEFF";
     QTest::newRow("missing input") << QByteArray() << "cannot open";
 }
 

@@ -50,13 +50,15 @@ void TestTsvReader::readsFields_data()
     QTest::newRow("plain") << std::string("book\tkitap\tisim\t") << 1 << false << QStringLiteral("kitap");
     QTest::newRow("empty last field") << std::string("book\tkitap\tisim\t") << 3 << false << QString();
     QTest::newRow("NULL") << std::string("book\t\\N\tisim\t") << 1 << true << QString();
-    QTest::newRow("escaped backslash-N is text") << std::string("\\\\N\tx\tisim\t") << 0 << false << QStringLiteral("\\N");
+    QTest::newRow("escaped backslash-N is text")
+        << std::string("\\\\N\tx\tisim\t") << 0 << false << QStringLiteral("\\N");
     QTest::newRow("tab, newline, CR, backslash")
         << std::string("a\\tb\\nc\\rd\\\\e\tx\ty\tz") << 0 << false << QStringLiteral("a\tb\nc\rd\\e");
     QTest::newRow("Turkish letters") << std::string("x\tçÇğĞıIİiöÖşŞüÜ\tisim\t") << 1 << false
                                      << QStringLiteral("çÇğĞıIİiöÖşŞüÜ");
     QTest::newRow("blanks kept") << std::string("  padded  \tx\ty\t") << 0 << false << QStringLiteral("  padded  ");
-    QTest::newRow("CRLF line end dropped") << std::string("book\tkitap\tisim\th\r") << 3 << false << QStringLiteral("h");
+    QTest::newRow("CRLF line end dropped")
+        << std::string("book\tkitap\tisim\th\r") << 3 << false << QStringLiteral("h");
     QTest::newRow("apostrophes") << std::string("don't\t''\tisim\t") << 1 << false << QStringLiteral("''");
 }
 
@@ -97,25 +99,29 @@ void TestTsvReader::rejectsBadInput_data()
     const std::string ok = "book\tkitap\tisim\t\n";
     QTest::newRow("empty input") << std::string() << 1 << QStringLiteral("empty");
     QTest::newRow("wrong header") << std::string("Deyim\tturkce\ttur\n") << 1 << QStringLiteral("wrong header");
-    QTest::newRow("header in other case") << std::string("deyim\tturkce\ttur\tgenis\n") << 1 << QStringLiteral("wrong header");
+    QTest::newRow("header in other case")
+        << std::string("deyim\tturkce\ttur\tgenis\n") << 1 << QStringLiteral("wrong header");
     QTest::newRow("too few fields") << kHeader + ok + "book\tkitap\tisim\n" << 3 << QStringLiteral("3 instead of 4");
     QTest::newRow("too many fields") << kHeader + "a\tb\tc\td\te\n" << 2 << QStringLiteral("5 instead of 4");
     QTest::newRow("blank line") << kHeader + ok + "\n" + ok << 3 << QStringLiteral("1 instead of 4");
-    QTest::newRow("256 characters") << kHeader + std::string(256, 'a') + "\tx\ty\tz\n" << 2
-                                    << QStringLiteral("256 characters long; at most 255");
+    QTest::newRow("256 characters") << kHeader + std::string(256, 'a') + "\tx\ty\tz\n"
+                                    << 2 << QStringLiteral("256 characters long; at most 255");
     std::string longTurkish;
     for (int i = 0; i < 256; ++i)
         longTurkish += "ş";
-    QTest::newRow("256 Turkish letters") << kHeader + "x\t" + longTurkish + "\ty\tz\n" << 2
-                                         << QStringLiteral("column 2 (turkce): the value is 256 characters");
+    QTest::newRow("256 Turkish letters") << kHeader + "x\t" + longTurkish + "\ty\tz\n"
+                                         << 2 << QStringLiteral("column 2 (turkce): the value is 256 characters");
     QTest::newRow("invalid UTF-8") << kHeader + ok + "caf\xE9\tx\ty\tz\n" << 3 << QStringLiteral("invalid UTF-8");
     QTest::newRow("overlong UTF-8") << kHeader + "\xC0\xAF\tx\ty\tz\n" << 2 << QStringLiteral("invalid UTF-8");
     QTest::newRow("encoded surrogate") << kHeader + "\xED\xA0\x80\tx\ty\tz\n" << 2 << QStringLiteral("invalid UTF-8");
-    QTest::newRow("outside the BMP") << kHeader + "x\ty\tz\t\xF0\x9F\x98\x80\n" << 2
-                                     << QStringLiteral("column 4 (genis): character 1 lies outside the Basic Multilingual Plane");
+    QTest::newRow("outside the BMP") << kHeader + "x\ty\tz\t\xF0\x9F\x98\x80\n"
+                                     << 2
+                                     << QStringLiteral(
+                                            "column 4 (genis): character 1 lies outside the Basic Multilingual Plane");
     QTest::newRow("NUL") << kHeader + std::string("a\0b\tx\ty\tz\n", 10) << 2 << QStringLiteral("NUL");
     QTest::newRow("unknown escape") << kHeader + "a\\xb\tx\ty\tz\n" << 2 << QStringLiteral("unknown escape \\x");
-    QTest::newRow("trailing backslash") << kHeader + "a\\\tx\ty\tz\n" << 2 << QStringLiteral("a backslash ends the value");
+    QTest::newRow("trailing backslash") << kHeader + "a\\\tx\ty\tz\n"
+                                        << 2 << QStringLiteral("a backslash ends the value");
     QTest::newRow("\\N inside a value") << kHeader + "a\\N\tx\ty\tz\n" << 2 << QStringLiteral("\\N means NULL only");
 }
 

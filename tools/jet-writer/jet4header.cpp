@@ -39,13 +39,13 @@ Bytes headerPage(double creationDate)
     Bytes page(kPageSize, 0);
     const char magic[] = "\x00\x01\x00\x00Standard Jet DB";
     std::memcpy(page.data(), magic, sizeof magic);  // the terminating NUL lands at 0x13
-    put32(page, 0x14, 1);                            // version: Jet 4
+    put32(page, 0x14, 1);  // version: Jet 4
 
     // The plain contents of the masked part.
     const std::uint8_t fixedBlock[24] = {0, 1, 0, 0, 1, 1, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 5, 0, 0, 0};
     std::memcpy(page.data() + 0x18, fixedBlock, sizeof fixedBlock);
     put16(page, 0x3C, 1252);  // code page; Jet 4 text is Unicode, so it does not matter
-    put32(page, 0x3E, 0);     // database key 0: pages are not encrypted
+    put32(page, 0x3E, 0);  // database key 0: pages are not encrypted
     // No password: the password area holds the creation date's whole days, ten times.
     const auto days = static_cast<std::uint32_t>(static_cast<std::int32_t>(creationDate));
     for (int i = 0; i < 10; ++i)

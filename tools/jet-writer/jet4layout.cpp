@@ -61,8 +61,8 @@ bool DataPage::tryAdd(const Bytes &row)
     return true;
 }
 
-Bytes encodeRow(std::uint16_t columnCount, const Bytes &fixedPart, const std::vector<std::optional<Bytes>> &variableValues,
-                const std::vector<bool> &notNull)
+Bytes encodeRow(std::uint16_t columnCount, const Bytes &fixedPart,
+                const std::vector<std::optional<Bytes>> &variableValues, const std::vector<bool> &notNull)
 {
     Bytes row;
     append16(row, columnCount);

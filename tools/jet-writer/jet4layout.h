@@ -10,7 +10,7 @@
 namespace jetwriter::jet4 {
 
 inline constexpr std::size_t kPageSize = 4096;
-inline constexpr std::size_t kDataPageHeader = 14;   // up to the row offset table
+inline constexpr std::size_t kDataPageHeader = 14;  // up to the row offset table
 inline constexpr std::size_t kMaxRowsPerPage = 255;
 inline constexpr std::size_t kUsageMapRowSize = 69;
 inline constexpr std::uint32_t kPagesPerBitmapPage = 4092 * 8;
@@ -53,26 +53,33 @@ private:
 
 // One row in Jet 4 row layout: column count, fixed part, variable values, their offsets
 // (last column first) and the null mask (bit set = not NULL).
-Bytes encodeRow(std::uint16_t columnCount, const Bytes &fixedPart, const std::vector<std::optional<Bytes>> &variableValues,
-                const std::vector<bool> &notNull);
+Bytes encodeRow(std::uint16_t columnCount, const Bytes &fixedPart,
+                const std::vector<std::optional<Bytes>> &variableValues, const std::vector<bool> &notNull);
 
 // Usage maps, each a 69-byte row.
 Bytes inlineMap(std::uint32_t firstPage, const std::vector<std::uint32_t> &pages);
 Bytes referenceMap(const std::vector<std::uint32_t> &bitmapPages);
 
 enum class ColumnType : std::uint8_t {
-    Boolean = 0x01, Integer = 0x03, Long = 0x04, DateTime = 0x08, Binary = 0x09, Text = 0x0A, Ole = 0x0B, Memo = 0x0C,
+    Boolean = 0x01,
+    Integer = 0x03,
+    Long = 0x04,
+    DateTime = 0x08,
+    Binary = 0x09,
+    Text = 0x0A,
+    Ole = 0x0B,
+    Memo = 0x0C,
 };
 
 struct ColumnSpec {
     std::u16string_view name;
     ColumnType type;
     bool fixed;
-    std::uint16_t fixedOffset;   // fixed columns: offset in the fixed part
-    std::uint16_t variableIndex; // variable columns: index among them
-    std::uint16_t length;        // bytes; Text(255) = 510, Memo/OLE = 0
+    std::uint16_t fixedOffset;  // fixed columns: offset in the fixed part
+    std::uint16_t variableIndex;  // variable columns: index among them
+    std::uint16_t length;  // bytes; Text(255) = 510, Memo/OLE = 0
     std::uint8_t flags;
-    bool compressible;           // Unicode compression allowed (text columns)
+    bool compressible;  // Unicode compression allowed (text columns)
 };
 
 struct LongValueMaps {  // per Memo/OLE column: its owned and free page maps

@@ -20,46 +20,51 @@ constexpr std::uint32_t kTablesContainer = 0x0F000001;
 TableDefinition catalogDefinition()
 {
     using T = ColumnType;
-    return TableDefinition{
-        0x53, 6,
-        {
-            {u"Id", T::Long, true, 0, 0, 4, 0x13, false},
-            {u"ParentId", T::Long, true, 4, 0, 4, 0x13, false},
-            {u"Name", T::Text, false, 0, 0, 510, 0x12, false},
-            {u"Type", T::Integer, true, 8, 0, 2, 0x13, false},
-            {u"DateCreate", T::DateTime, true, 10, 0, 8, 0x13, false},
-            {u"DateUpdate", T::DateTime, true, 18, 0, 8, 0x13, false},
-            {u"Owner", T::Binary, false, 0, 1, 510, 0x32, false},
-            {u"Flags", T::Long, true, 26, 0, 4, 0x13, false},
-            {u"Database", T::Memo, false, 0, 2, 0, 0x12, false},
-            {u"Connect", T::Memo, false, 0, 3, 0, 0x12, false},
-            {u"ForeignName", T::Text, false, 0, 4, 510, 0x12, false},
-            {u"RmtInfoShort", T::Binary, false, 0, 5, 510, 0x32, false},
-            {u"RmtInfoLong", T::Ole, false, 0, 6, 0, 0x12, false},
-            {u"Lv", T::Ole, false, 0, 7, 0, 0x12, false},
-            {u"LvProp", T::Ole, false, 0, 8, 0, 0x12, false},
-            {u"LvModule", T::Ole, false, 0, 9, 0, 0x12, false},
-            {u"LvExtra", T::Ole, false, 0, 10, 0, 0x12, false},
-        },
-        rowPointer(kUsageMapPage, 0), rowPointer(kUsageMapPage, 1),
-        {
-            // Each Memo/OLE column has an owned and a free map of its own, both empty.
-            {8, rowPointer(kUsageMapPage, 2), rowPointer(kUsageMapPage, 3)},
-            {9, rowPointer(kUsageMapPage, 4), rowPointer(kUsageMapPage, 5)},
-            {12, rowPointer(kUsageMapPage, 6), rowPointer(kUsageMapPage, 7)},
-            {13, rowPointer(kUsageMapPage, 8), rowPointer(kUsageMapPage, 9)},
-            {14, rowPointer(kUsageMapPage, 10), rowPointer(kUsageMapPage, 11)},
-            {15, rowPointer(kUsageMapPage, 12), rowPointer(kUsageMapPage, 13)},
-            {16, rowPointer(kUsageMapPage, 14), rowPointer(kUsageMapPage, 15)},
-        }};
+    return TableDefinition{0x53,
+                           6,
+                           {
+                               {u"Id", T::Long, true, 0, 0, 4, 0x13, false},
+                               {u"ParentId", T::Long, true, 4, 0, 4, 0x13, false},
+                               {u"Name", T::Text, false, 0, 0, 510, 0x12, false},
+                               {u"Type", T::Integer, true, 8, 0, 2, 0x13, false},
+                               {u"DateCreate", T::DateTime, true, 10, 0, 8, 0x13, false},
+                               {u"DateUpdate", T::DateTime, true, 18, 0, 8, 0x13, false},
+                               {u"Owner", T::Binary, false, 0, 1, 510, 0x32, false},
+                               {u"Flags", T::Long, true, 26, 0, 4, 0x13, false},
+                               {u"Database", T::Memo, false, 0, 2, 0, 0x12, false},
+                               {u"Connect", T::Memo, false, 0, 3, 0, 0x12, false},
+                               {u"ForeignName", T::Text, false, 0, 4, 510, 0x12, false},
+                               {u"RmtInfoShort", T::Binary, false, 0, 5, 510, 0x32, false},
+                               {u"RmtInfoLong", T::Ole, false, 0, 6, 0, 0x12, false},
+                               {u"Lv", T::Ole, false, 0, 7, 0, 0x12, false},
+                               {u"LvProp", T::Ole, false, 0, 8, 0, 0x12, false},
+                               {u"LvModule", T::Ole, false, 0, 9, 0, 0x12, false},
+                               {u"LvExtra", T::Ole, false, 0, 10, 0, 0x12, false},
+                           },
+                           rowPointer(kUsageMapPage, 0),
+                           rowPointer(kUsageMapPage, 1),
+                           {
+                               // Each Memo/OLE column has an owned and a free map of its own, both empty.
+                               {8, rowPointer(kUsageMapPage, 2), rowPointer(kUsageMapPage, 3)},
+                               {9, rowPointer(kUsageMapPage, 4), rowPointer(kUsageMapPage, 5)},
+                               {12, rowPointer(kUsageMapPage, 6), rowPointer(kUsageMapPage, 7)},
+                               {13, rowPointer(kUsageMapPage, 8), rowPointer(kUsageMapPage, 9)},
+                               {14, rowPointer(kUsageMapPage, 10), rowPointer(kUsageMapPage, 11)},
+                               {15, rowPointer(kUsageMapPage, 12), rowPointer(kUsageMapPage, 13)},
+                               {16, rowPointer(kUsageMapPage, 14), rowPointer(kUsageMapPage, 15)},
+                           }};
 }
 constexpr std::size_t kCatalogLongValueColumns = 7;
 constexpr std::uint32_t kTableOwnedMapRow = 2 + 2 * kCatalogLongValueColumns;
 
 TableDefinition tableDefinition(std::uint32_t rowCount)
 {
-    TableDefinition table{0x4E, rowCount, {}, rowPointer(kUsageMapPage, kTableOwnedMapRow),
-                          rowPointer(kUsageMapPage, kTableOwnedMapRow + 1), {}};
+    TableDefinition table{0x4E,
+                          rowCount,
+                          {},
+                          rowPointer(kUsageMapPage, kTableOwnedMapRow),
+                          rowPointer(kUsageMapPage, kTableOwnedMapRow + 1),
+                          {}};
     const std::u16string_view names[] = {u"Deyim", u"turkce", u"tur", u"genis"};
     static_assert(std::size(names) == kColumnCount);
     for (std::uint16_t i = 0; i < kColumnCount; ++i)
@@ -166,8 +171,9 @@ void Jet4Writer::addRow(const DictionaryRow &row)
         }
         values[i] = encodeText(*field, m_options.compressText);
         if (!values[i])
-            throw RowError(column + ": a value that begins with U+FEFF (byte-order mark) must be stored compressed, "
-                                    "which a character such as U+0100 in it rules out");
+            throw RowError(column +
+                           ": a value that begins with U+FEFF (byte-order mark) must be stored compressed, "
+                           "which a character such as U+0100 in it rules out");
         notNull[i] = true;
     }
     const Bytes encoded = encodeRow(kColumnCount, {}, values, notNull);

@@ -15,20 +15,20 @@
 
 namespace {
 
-const char kUsage[] =
-    "usage: jet-writer [--plain-text] INPUT.tsv OUTPUT.mdb\n"
-    "Writes table ET (Deyim, turkce, tur, genis) of INPUT.tsv into the Jet 4 file OUTPUT.mdb.\n"
-    "  --plain-text  store all text as UTF-16 instead of compressed unicode\n"
-    "The TSV format is described in tools/jet-writer/README.md.\n";
+const char kUsage[] = "usage: jet-writer [--plain-text] INPUT.tsv OUTPUT.mdb\n"
+                      "Writes table ET (Deyim, turkce, tur, genis) of INPUT.tsv into the Jet 4 file OUTPUT.mdb.\n"
+                      "  --plain-text  store all text as UTF-16 instead of compressed unicode\n"
+                      "The TSV format is described in tools/jet-writer/README.md.\n";
 
 // A temporary file in the output's own folder, so that the final rename stays on one file system.
 std::filesystem::path createTemporaryBeside(const std::filesystem::path &output)
 {
     std::string pattern = (output.parent_path().empty() ? std::filesystem::path(".") : output.parent_path()).string() +
-                          "/." + output.filename().string() + ".XXXXXX";
+        "/." + output.filename().string() + ".XXXXXX";
     const int fd = mkstemp(pattern.data());
     if (fd < 0)
-        throw std::runtime_error("cannot create a temporary file beside " + output.string() + ": " + std::strerror(errno));
+        throw std::runtime_error("cannot create a temporary file beside " + output.string() + ": " +
+                                 std::strerror(errno));
     close(fd);
     return pattern;
 }

@@ -45,11 +45,11 @@ Field parseField(std::string_view raw, std::size_t column, std::size_t line)
         case 'n': bytes.push_back('\n'); break;
         case 'r': bytes.push_back('\r'); break;
         case '\\': bytes.push_back('\\'); break;
-        case 'N':
-            throw TsvError(line, columnLabel(column) + ": \\N means NULL only as the whole field");
+        case 'N': throw TsvError(line, columnLabel(column) + ": \\N means NULL only as the whole field");
         default:
-            throw TsvError(line, columnLabel(column) + ": unknown escape \\" + std::string(1, raw[i]) +
-                                     " (known: \\t \\n \\r \\\\ and \\N for NULL)");
+            throw TsvError(line,
+                           columnLabel(column) + ": unknown escape \\" + std::string(1, raw[i]) +
+                               " (known: \\t \\n \\r \\\\ and \\N for NULL)");
         }
     }
 
@@ -57,17 +57,20 @@ Field parseField(std::string_view raw, std::size_t column, std::size_t line)
     switch (decoded.problem) {
     case Utf8Problem::None: break;
     case Utf8Problem::Invalid:
-        throw TsvError(line, columnLabel(column) + ": invalid UTF-8 at byte " + std::to_string(decoded.problemOffset + 1) +
-                                 " of the value");
+        throw TsvError(line,
+                       columnLabel(column) + ": invalid UTF-8 at byte " + std::to_string(decoded.problemOffset + 1) +
+                           " of the value");
     case Utf8Problem::OutsideBmp:
-        throw TsvError(line, columnLabel(column) + ": character " + std::to_string(decoded.text.size() + 1) +
-                                 " lies outside the Basic Multilingual Plane, which the Jet reader cannot read back");
+        throw TsvError(line,
+                       columnLabel(column) + ": character " + std::to_string(decoded.text.size() + 1) +
+                           " lies outside the Basic Multilingual Plane, which the Jet reader cannot read back");
     }
     if (decoded.text.find(u'\0') != std::u16string::npos)
         throw TsvError(line, columnLabel(column) + ": the value holds a NUL character, which Jet text cannot hold");
     if (decoded.text.size() > kMaxTextUnits)
-        throw TsvError(line, columnLabel(column) + ": the value is " + std::to_string(decoded.text.size()) +
-                                 " characters long; at most " + std::to_string(kMaxTextUnits) + " fit in a Text(255) column");
+        throw TsvError(line,
+                       columnLabel(column) + ": the value is " + std::to_string(decoded.text.size()) +
+                           " characters long; at most " + std::to_string(kMaxTextUnits) + " fit in a Text(255) column");
     return std::move(decoded.text);
 }
 
@@ -115,7 +118,8 @@ bool TsvReader::next(DictionaryRow &row)
     std::size_t column = 0;
     while (true) {
         const std::size_t tab = line.find('\t', start);
-        const std::string_view raw = line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+        const std::string_view raw =
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
         if (column < kColumnCount)
             row.fields[column] = parseField(raw, column, m_line);
         ++column;
@@ -124,8 +128,10 @@ bool TsvReader::next(DictionaryRow &row)
         start = tab + 1;
     }
     if (column != kColumnCount)
-        throw TsvError(m_line, "wrong number of fields: " + std::to_string(column) + " instead of " +
-                                   std::to_string(kColumnCount) + " (fields are separated by tabs; write \\t for a tab in a value)");
+        throw TsvError(m_line,
+                       "wrong number of fields: " + std::to_string(column) + " instead of " +
+                           std::to_string(kColumnCount) +
+                           " (fields are separated by tabs; write \\t for a tab in a value)");
     return true;
 }
 

@@ -9,8 +9,8 @@ namespace jetwriter {
 
 enum class Utf8Problem {
     None,
-    Invalid,        // malformed, overlong, an encoded surrogate or beyond U+10FFFF
-    OutsideBmp,     // a valid character that libmdb cannot read back
+    Invalid,  // malformed, overlong, an encoded surrogate or beyond U+10FFFF
+    OutsideBmp,  // a valid character that libmdb cannot read back
 };
 
 struct Utf8Result {

@@ -23,10 +23,7 @@ const std::vector<jetwriter::DictionaryRow> &rows()
     return generated;
 }
 
-std::string databasePath()
-{
-    return (std::filesystem::temp_directory_path() / "cumlekur-bench-1m.mdb").string();
-}
+std::string databasePath() { return (std::filesystem::temp_directory_path() / "cumlekur-bench-1m.mdb").string(); }
 
 void writeDatabase(const std::string &path)
 {

@@ -11,10 +11,12 @@ namespace bench {
 
 namespace {
 
-constexpr std::array<const char *, 24> kEnglishSyllables = {"ab", "ba", "con", "de", "er", "fa", "gle", "ing",
-    "ka", "lo", "man", "ne", "or", "pre", "qui", "ra", "st", "tion", "un", "ver", "wa", "x", "yo", "ze"};
-constexpr std::array<const char *, 24> kTurkishSyllables = {"ağ", "bı", "ça", "de", "eş", "gö", "ğa", "hü", "ır",
-    "iç", "ka", "lü", "ma", "nö", "oy", "pş", "ra", "sı", "şe", "tü", "uç", "ve", "ya", "zı"};
+constexpr std::array<const char *, 24> kEnglishSyllables = {"ab", "ba",   "con", "de",  "er", "fa",  "gle", "ing",
+                                                            "ka", "lo",   "man", "ne",  "or", "pre", "qui", "ra",
+                                                            "st", "tion", "un",  "ver", "wa", "x",   "yo",  "ze"};
+constexpr std::array<const char *, 24> kTurkishSyllables = {"ağ", "bı", "ça", "de", "eş", "gö", "ğa", "hü",
+                                                            "ır", "iç", "ka", "lü", "ma", "nö", "oy", "pş",
+                                                            "ra", "sı", "şe", "tü", "uç", "ve", "ya", "zı"};
 constexpr std::array<const char *, 8> kClasses = {"bağlaç", "edat", "fiil", "isim", "sıfat", "ünlem", "zarf", "zamir"};
 // Roughly a real dictionary's mix: mostly nouns, then adjectives, verbs and adverbs.
 constexpr std::array<int, 8> kClassWeights = {1, 1, 15, 58, 19, 1, 6, 1};

@@ -18,9 +18,10 @@ MAK_NOUNS = {"yemek", "ekmek", "parmak", "ırmak", "çakmak", "kaymak", "tokmak"
              "ilmek", "yaşmak", "kaymak", "kıymık"}
 
 # English words that mark an item as an English example rather than a Turkish meaning.
-ENGLISH_MARKERS = {"the", "a", "an", "of", "to", "and", "is", "are", "you", "it", "with", "very", "don't",
-                   "his", "her", "their", "him", "them", "they", "in", "on", "at", "for", "be", "not", "or",
-                   "me", "my", "your", "we", "us", "this", "that", "as", "by", "from", "so", "up", "out", "ing"}
+ENGLISH_MARKERS = {"the", "of", "to", "and", "are", "you", "with", "very", "don't", "their", "him", "them",
+                   "they", "for", "be", "not", "or", "me", "my", "your", "we", "this", "that", "as", "by", "from",
+                   "so", "up", "out", "ing", "he", "had", "would", "should", "which"}
+# (none of them is also a common Turkish word, unlike her, his, of, on, at, in, it and us)
 
 CLASS_MARKERS = {"ünlem": "ünlem", "edat": "edat", "zam.": "zamir", "bağlaç": "bağlaç", "bağlaç.": "bağlaç"}
 SKIP_MARKERS = ("(bak.)", "(kıs.)", "(önek)", "(sonek)")
@@ -120,15 +121,15 @@ def items_of(text, headword, wordnet=None, vocabulary=None):
     items = []
     for item in re.split(r"[,;]", text):
         item = re.split(r"(?<=[a-zçğıöşü])\.(?=[a-z])", item)[0]  # "hesap ilmi.arithmet'ical"
-        item = re.sub(r"\s+", " ", item).strip(" .!?-'\"")
+        item = re.sub(r"\s+", " ", item.replace('"', " ")).strip(" .!?-'")
         if not item or item in items or not re.search(rf"[{TURKISH_LOWER}]", item):
             continue
         if re.search(rf"\b{re.escape(headword.lower())}\b", item.lower()) and len(headword) > 2:
             continue
-        if len(item) > 40:  # a run-on explanation, not a meaning
+        if len(item) > 40 or "/" in item:  # a run-on explanation or a fraction, not a meaning
             continue
         words = item.split()
-        if any(w.lower() in ENGLISH_MARKERS for w in words) and not (len(words) == 1 and len(words[0]) > 2):
+        if any(w.strip("\"'.:!?").lower() in ENGLISH_MARKERS for w in words):
             continue
         if re.fullmatch(r"[A-Z][a-z]+( [a-z]+)*", item) and not headword[:1].isupper():
             continue  # a Latin name: Sorbus aucuparia, Alosa

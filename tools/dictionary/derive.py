@@ -45,6 +45,7 @@ def clean_turkish(text):
     text = re.sub(rf"\(([{TURKISH_LOWER}]+)\.\)(?=[{TURKISH_LOWER}])", r"\1", text)    # "(kıs.)a" = kısa
     text = re.sub(rf"([{TURKISH_LOWER}])- ([{TURKISH_LOWER}])", r"\1\2", text)          # "bölge- lerinde"
     text = re.sub(rf"(?<=[{TURKISH_LOWER}])1(?=[{TURKISH_LOWER}])", "l", text)          # "parı1damak"
+    text = re.sub(r"\bA\.B\.D\b\.?", " ", text)                                        # a label left bare
     return text
 
 
@@ -233,7 +234,8 @@ def adverb_kind(word, meaning):
     if lower.endswith(PLACE_SUFFIXES):
         return "y"
     gloss = meaning.lower()
-    if any(re.search(rf"\b{re.escape(w)}", gloss) for w in TIME_WORDS):
+    # Whole words for the shortest ("ay" would match aynı), stems for the rest (günlerde).
+    if any(re.search(rf"\b{re.escape(w)}" + (r"\b" if len(w) <= 2 else ""), gloss) for w in TIME_WORDS):
         return "z"
     if lower.endswith("ly"):
         return "h"
@@ -254,12 +256,21 @@ def meaning_of(senses):
     return text if len(text) <= 80 else ""
 
 
+def clean_word(word):
+    """A headword's repairs: stress marks (irritabil'ity) and doubled words (hell hell)."""
+    word = re.sub(r"(?<=[a-z]{3})'(?=[a-z]{2})", "", word)
+    parts = word.split(" ")
+    if len(parts) == 2 and parts[0] == parts[1]:
+        word = parts[0]
+    return word
+
+
 def clean_headword(headword):
     headword = re.sub(r"\s*,?\s*\([^)]*\).*$", "", headword)  # "ocher, (ing.) ochre"
     headword = headword.split(",")[0].strip()
     if not re.fullmatch(r"[A-Za-z][A-Za-z' .-]*[A-Za-z]|[A-Za-z]", headword) or headword.endswith("."):
         return None
-    return headword
+    return clean_word(headword)
 
 
 def parse_entry(raw_headword, text, vocabulary, wordnet):
@@ -319,6 +330,7 @@ def derive_rows(entries, wordnet):
             add(headword, cls, other_senses, len(other_senses))
         # Derived words that run on inside the entry: "quickly  çabuk, acele."
         for derived, gloss in re.findall(r"(?:^|[.!] )([a-z][a-z'-]+)  +([^.]+)", run_on):
+            derived = clean_word(derived)
             if derived[:3] != headword.lower()[:3] or derived == headword.lower():
                 continue
             items = items_of(gloss, derived, wordnet, vocabulary)

@@ -1,13 +1,14 @@
-// Creates the application and its main window, and runs the event loop.
+// Creates the application and the main window, and runs the event loop. Closing the main
+// window ends the program.
+#include "anaekr.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Cümle Kur"));
-    window.resize(800, 570);
+    QApplication::setApplicationDisplayName(QStringLiteral("Cümle Kur"));
+    zaman::Tanaekr window;
     window.show();
     return application.exec();
 }

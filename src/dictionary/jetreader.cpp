@@ -27,7 +27,7 @@ std::vector<bool> nullFlagsOfFetchedRow(MdbHandle *mdb, MdbTableDef *table, std:
     size_t length = 0;
     if (mdb_find_row(mdb, static_cast<int>(table->cur_row) - 1, &start, &length) != 0 ||
         mdb_crack_row(table, start & kRowOffsetMask, length, fields.data()) < 0)
-        throw JetReadError("a row could not be decoded");
+        throw JetReadError("bir satır çözülemedi");
     std::vector<bool> isNull(table->num_cols);
     for (unsigned int i = 0; i < table->num_cols; ++i)
         isNull[fields[i].colnum] = fields[i].is_null;
@@ -37,19 +37,19 @@ std::vector<bool> nullFlagsOfFetchedRow(MdbHandle *mdb, MdbTableDef *table, std:
 }  // namespace
 
 void readJetTable(const std::string &path, const std::string &tableName, const std::vector<std::string> &columns,
-                  const std::function<void(const std::vector<JetValue> &)> &onRow)
+                  const std::function<void(const std::vector<JetValue> &)> &onRow, const std::function<void(std::size_t)> &onStart)
 {
     std::unique_ptr<MdbHandle, HandleCloser> mdb(mdb_open(path.c_str(), MDB_NOFLAGS));
     if (!mdb)
-        throw JetReadError("the file could not be opened as an Access database");
+        throw JetReadError("dosya bir Access veritabanı olarak açılamadı");
     if (!mdb_read_catalog(mdb.get(), MDB_TABLE))
-        throw JetReadError("the list of tables could not be read");
+        throw JetReadError("veritabanının tablo listesi okunamadı");
     std::string name = tableName;
     std::unique_ptr<MdbTableDef, TableFreer> table(mdb_read_table_by_name(mdb.get(), name.data(), MDB_TABLE));
     if (!table)
-        throw JetReadError("the database has no table " + tableName);
+        throw JetReadError("veritabanında " + tableName + " tablosu yok");
     if (!mdb_read_columns(table.get()))
-        throw JetReadError("the columns of table " + tableName + " could not be read");
+        throw JetReadError(tableName + " tablosunun alanları okunamadı");
 
     // Each wanted column: where libmdb puts its value, its length and its column number.
     std::vector<std::vector<char>> buffers(columns.size(), std::vector<char>(MDB_BIND_SIZE));
@@ -59,10 +59,12 @@ void readJetTable(const std::string &path, const std::string &tableName, const s
         std::string column = columns[i];
         const int bound = mdb_bind_column_by_name(table.get(), column.data(), buffers[i].data(), &lengths[i]);
         if (bound < 1)
-            throw JetReadError("table " + tableName + " has no column " + columns[i]);
+            throw JetReadError(tableName + " tablosunda " + columns[i] + " alanı yok");
         columnNumbers[i] = bound - 1;
     }
 
+    if (onStart)
+        onStart(table->num_rows);
     std::vector<MdbField> fields(table->num_cols);
     std::vector<JetValue> values(columns.size());
     mdb_rewind_table(table.get());

@@ -12,7 +12,8 @@
 
 namespace dictionary {
 
-// A file that libmdb cannot open or read, a missing table or column.
+// A file that libmdb cannot open or read, a missing table or column; the message is in
+// Turkish, for the learner.
 class JetReadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -23,7 +24,9 @@ using JetValue = std::optional<std::string>;
 
 // Reads every row of `table` in file order and calls `onRow` with the values of `columns`,
 // in that order. Table and column names are matched as libmdb does (case-insensitively).
+// `onStart`, when given, first learns the row count that the table definition states.
 void readJetTable(const std::string &path, const std::string &table, const std::vector<std::string> &columns,
-                  const std::function<void(const std::vector<JetValue> &)> &onRow);
+                  const std::function<void(const std::vector<JetValue> &)> &onRow,
+                  const std::function<void(std::size_t)> &onStart = {});
 
 }  // namespace dictionary

@@ -1,0 +1,245 @@
+// The main window: building it from the layout table, start-up, the status line.
+#include "anaekr.h"
+
+#include "dictionarygridmodel.h"
+#include "mainlayout.h"
+#include "messages.h"
+#include "multirowtabs.h"
+#include "tensepages.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTableView>
+
+namespace zaman {
+
+Tanaekr *anaekr = nullptr;
+
+namespace {
+
+QFont fontOf(const FontSpec &spec, const QFont &fallback)
+{
+    if (!spec.family)
+        return fallback;
+    QFont font(QString::fromLatin1(spec.family));
+    font.setPixelSize(spec.pixels);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    return font;
+}
+
+void applyColours(QWidget *widget, const ControlSpec &spec)
+{
+    QPalette palette = widget->palette();
+    if (spec.foreground != kDefaultColour) {
+        const QColor colour = QColor::fromRgb(QRgb(spec.foreground));
+        palette.setColor(QPalette::WindowText, colour);
+        palette.setColor(QPalette::ButtonText, colour);
+        palette.setColor(QPalette::Text, colour);
+    }
+    if (spec.background != kDefaultColour) {
+        palette.setColor(QPalette::Window, QColor::fromRgb(QRgb(spec.background)));
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+void installFontSubstitutes()
+{
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+}
+
+StartupEnvironment StartupEnvironment::standard()
+{
+    return {QCoreApplication::applicationDirPath(), [](QWidget *parent, const QString &filter) {
+                return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+            }};
+}
+
+Tanaekr::Tanaekr(StartupEnvironment environment, QWidget *parent)
+    : QMainWindow(parent)
+    , m_environment(std::move(environment))
+{
+    anaekr = this;
+    setObjectName(QStringLiteral("anaekr"));
+    setWindowTitle(QStringLiteral("Cümle Kur – İngilizce cümle kurmayı öğrenin"));
+    installFontSubstitutes();
+    buildLayout();
+    bindHandlers();
+    runHandler([this] { FormCreate(); });
+}
+
+Tanaekr::~Tanaekr()
+{
+    if (anaekr == this)
+        anaekr = nullptr;
+}
+
+void Tanaekr::buildLayout()
+{
+    auto *client = new QWidget(this);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setFont(fontOf(kWindowFont, font()));
+    setCentralWidget(client);
+    menuBar()->setObjectName(QStringLiteral("Menu"));
+
+    for (const ControlSpec &spec : kMainLayout) {
+        const QString text = QString::fromUtf8(spec.text);
+        QWidget *widget = nullptr;
+        switch (spec.kind) {
+        case ControlKind::TensePages: widget = m_pages = new MultiRowTabWidget(client); break;
+        case ControlKind::Label: {
+            auto *label = new QLabel(text, client);
+            if (QLatin1String(spec.name) == QLatin1String("arasira"))
+                label->setAlignment(Qt::AlignCenter);
+            widget = label;
+            break;
+        }
+        case ControlKind::ListBox: widget = new QListWidget(client); break;
+        case ControlKind::Button: widget = new QPushButton(text, client); break;
+        case ControlKind::LineEdit: widget = new QLineEdit(text, client); break;
+        case ControlKind::Grid: {
+            m_grid = new QTableView(client);
+            m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+            m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+            m_grid->verticalHeader()->setDefaultSectionSize(16);
+            widget = m_grid;
+            break;
+        }
+        case ControlKind::StatusBar: {
+            m_status = new QStatusBar(client);
+            m_status->setSizeGripEnabled(false);
+            widget = m_status;
+            break;
+        }
+        }
+        widget->setObjectName(QString::fromLatin1(spec.name));
+        widget->setGeometry(spec.x, spec.y, spec.width, spec.height);
+        widget->setFont(fontOf(spec.font, client->font()));
+        applyColours(widget, spec);
+        m_controls.insert(widget->objectName(), widget);
+    }
+    m_controls.value(QStringLiteral("soruk"))->hide();
+    buildTensePages();
+    m_gridModel = new DictionaryGridModel(m_table, this);
+
+    QWidget *previous = nullptr;
+    for (const char *name : kFocusOrder) {
+        QWidget *next = m_controls.value(QString::fromLatin1(name));
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+void Tanaekr::buildTensePages()
+{
+    for (const TensePageSpec &spec : kTensePages) {
+        auto *page = new QWidget;
+        page->setObjectName(QString::fromLatin1(spec.name));
+        m_pages->addPage(page, QString::fromUtf8(spec.caption), QString::fromUtf8(spec.hint));
+        m_controls.insert(page->objectName(), page);
+    }
+    m_pages->setCurrentIndex(kStoredTensePage);
+}
+
+void Tanaekr::bindHandlers()
+{
+    connect(m_pages, &MultiRowTabWidget::currentChangedByUser, this, [this] { runHandler([this] { degis(); }); });
+    connect(m_pages, &MultiRowTabWidget::tabFocusEntered, this, [this] { runHandler([this] { degis(); }); });
+    connect(m_pages, &MultiRowTabWidget::tabAreaHovered, this, [this] { runHandler([this] { move(m_pages); }); });
+    auto *kelara = qobject_cast<QLineEdit *>(m_controls.value(QStringLiteral("kelara")));
+    connect(kelara, &QLineEdit::textChanged, this, [this] { runHandler([this] { kelaraChange(); }); });
+    // A press on a cell makes its row current before the click handler runs.
+    connect(m_grid, &QAbstractItemView::pressed, this,
+            [this](const QModelIndex &index) { runHandler([&] { gridPressed(index.row()); }); });
+    connect(&m_table, &dictionary::DictionaryTable::currentChanged, this, [this](int position) {
+        if (!m_grid->model())
+            return;
+        const QModelIndex index = m_gridModel->index(position, std::max(0, m_grid->currentIndex().column()));
+        m_grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
+        if (index.isValid())
+            m_grid->scrollTo(index);
+    });
+}
+
+QString Tanaekr::statusText() const { return m_status->currentMessage(); }
+
+void Tanaekr::setStatus(const QString &text) { m_status->showMessage(text); }
+
+void Tanaekr::FormCreate() { ConnectToMSAccessDB(QStringLiteral("itsozluk.MDB"), QString()); }
+
+void Tanaekr::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    runHandler([this] { show(this); });
+}
+
+void Tanaekr::show(QObject *)
+{
+    // 1. The window's size with its frame, centred on the desktop.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(QSize(800, 570) - frame);
+    if (const QScreen *screen = this->screen())
+        QMainWindow::move(screen->availableGeometry().center() - QPoint(800 / 2, 570 / 2));
+    // 2. The status line names the tense page stored as current (z8).
+    setStatus(m_pages->hint(m_pages->currentIndex()));
+    // 3. The grid's columns: Deyim, turkce, tur.
+    m_grid->setModel(m_gridModel);
+    const int widths[] = {130, 130, 40};
+    for (int column = 0; column < 3; ++column)
+        m_grid->setColumnWidth(column, widths[column]);
+    m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // 4. Entries with a class and a meaning.
+    m_table.setFilter(QStringLiteral("tur > '' and turkce > ''"));
+    m_table.setFiltered(true);
+    // 5. The record count; with the dictionary closed this fails and the rest is not done.
+    setStatus(QStringLiteral("Kayıt Sayısı: ") + QString::number(m_table.recordCount()));
+    // 6. The first tense page (the status line keeps the count).
+    m_pages->setCurrentIndex(0);
+    // 7.-8. English search order.
+    SearchOrder = QStringLiteral("Deyim");
+    m_table.setIndexFieldNames(QStringLiteral("Deyim"));
+    qobject_cast<QLabel *>(m_controls.value(QStringLiteral("arasira")))
+        ->setText(QStringLiteral("İngilizce Kelime Arama Sırası Aktif"));
+    // 9.-10. The common-word lists and their caption are hidden until a class is chosen.
+    auto *caption = qobject_cast<QLabel *>(m_controls.value(QStringLiteral("sikkullan")));
+    caption->setText(QStringLiteral("Sık kullanılan özneler"));
+    caption->hide();
+    for (const char *list : {"Listozne", "Listfiil", "Listnesne", "Listhal", "Listyer", "Listzaman"})
+        m_controls.value(QString::fromLatin1(list))->hide();
+}
+
+void Tanaekr::degis() { setStatus(m_pages->hint(m_pages->currentIndex())); }
+
+void Tanaekr::move(QObject *) { setStatus(m_pages->hint(m_pages->currentIndex())); }
+
+void Tanaekr::kelaraChange()
+{
+    if (SearchOrder != QLatin1String("Deyim") && SearchOrder != QLatin1String("turkce"))
+        return;
+    const QString text = qobject_cast<QLineEdit *>(m_controls.value(QStringLiteral("kelara")))->text();
+    m_table.setFilter(SearchOrder + QStringLiteral(" >= ") + dictionary::quoteLiteral(text));
+    m_table.setFiltered(true);
+}
+
+void Tanaekr::gridPressed(int row) { m_table.setCurrentPosition(row); }
+
+}  // namespace zaman

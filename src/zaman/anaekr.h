@@ -1,0 +1,94 @@
+// Tanaekr: the tutor's main window, its controls, the state its handlers share, and the
+// handlers of start-up, the status line and opening the dictionary.
+#pragma once
+
+#include "dictionarytable.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStatusBar;
+class QTableView;
+
+namespace zaman {
+
+class DictionaryGridModel;
+class MultiRowTabWidget;
+
+// What start-up takes from its surroundings; tests give their own.
+struct StartupEnvironment {
+    QString programDir;  // where the dictionary is looked for first
+    // The open-file dialog: the chosen file's full name, or empty when cancelled.
+    std::function<QString(QWidget *parent, const QString &filter)> chooseFile;
+
+    static StartupEnvironment standard();
+};
+
+class Tanaekr : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Tanaekr(StartupEnvironment environment = StartupEnvironment::standard(), QWidget *parent = nullptr);
+    ~Tanaekr() override;
+
+    // The handlers show and move take their sender, as every handler does here, which
+    // keeps them apart from QWidget's show() and move(), still used as they are.
+    using QMainWindow::move;
+    using QMainWindow::show;
+
+    dictionary::DictionaryTable &ETT() { return m_table; }
+    QString statusText() const;
+    QWidget *control(const QString &name) const { return m_controls.value(name); }
+
+    // The values the handlers share; each starts empty.
+    QString SearchOrder;
+    QString TargetSlot;
+    QString ParticipleResult;
+    QString PastResult;
+    QString LastLetter;
+    QString ConnectionString;
+
+    // Opening the dictionary.
+    void ConnectToMSAccessDB(const QString &fileName, const QString &password);
+    QString GetDBPath(const QString &fileName);
+    bool CheckIfAccessDB(const QString &path);
+    void ConnectToAccessDB(const QString &path, const QString &password);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildLayout();
+    void buildTensePages();
+    void bindHandlers();
+    void setStatus(const QString &text);
+
+    void FormCreate();
+    void show(QObject *sender);
+    void degis();
+    void move(QObject *sender);
+    void kelaraChange();
+    void gridPressed(int row);
+
+    StartupEnvironment m_environment;
+    dictionary::DictionaryTable m_table;
+    DictionaryGridModel *m_gridModel = nullptr;
+    QHash<QString, QWidget *> m_controls;
+    MultiRowTabWidget *m_pages = nullptr;
+    QStatusBar *m_status = nullptr;
+    QTableView *m_grid = nullptr;
+    bool m_shown = false;
+};
+
+// The one main window, once created.
+extern Tanaekr *anaekr;
+
+// Arial, Verdana and MS Sans Serif are Windows fonts; these stand in for them.
+void installFontSubstitutes();
+
+}  // namespace zaman

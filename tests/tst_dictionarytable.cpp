@@ -1,0 +1,340 @@
+// DictionaryTable: the filter grammar, filtering and sorting with Turkish collation, the
+// current row, NULL, and the closed table. Index answers are checked against a plain scan.
+#include "dataerror.h"
+#include "dictionarytable.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace dictionary;
+
+Q_DECLARE_METATYPE(std::vector<Condition>)
+
+namespace {
+
+TableRow row(const char *deyim, const char *turkce, const char *tur, const char *genis = "")
+{
+    TableRow r;
+    const char *values[] = {deyim, turkce, tur, genis};
+    for (int i = 0; i < kFieldCount; ++i)
+        if (values[i])
+            r.fields[i] = QString::fromUtf8(values[i]);
+    return r;
+}
+
+// A small dictionary in file order, with NULLs and empty texts.
+std::vector<TableRow> sampleRows()
+{
+    return {
+        row("read", "okumak", "fiil"),     row("book", "kitap", "isim"),        row("quickly", "çabuk", "zarf", "h"),
+        row("here", "burada", "zarf", "y"), row("today", "bugün", "zarf", "z"), row("o'clock", "saat", "zarf", "z"),
+        row("I", "ben", "zamir"),          row("Ahmet", "Ahmet", "zamir"),      row("empty", "", "isim"),
+        row("noclass", "sınıfsız", ""),    row(nullptr, "boş", "isim"),         row("nullmeaning", nullptr, "isim"),
+        row("ılık", "ılık", "sıfat"),      row("İnek", "inek", "isim"),         row("çay", "çay", "isim"),
+        row("write", "yazmak", "FİİL"),    row("go", "gitmek", "fiil"),         row("apple", "elma", "isim"),
+    };
+}
+
+QStringList visibleWords(const DictionaryTable &table, int field = 0)
+{
+    QStringList words;
+    for (int i = 0; i < table.visibleCount(); ++i) {
+        const QString &value = table.visibleRow(i).fields[field];
+        words << (value.isNull() ? QStringLiteral("<NULL>") : value);
+    }
+    return words;
+}
+
+}  // namespace
+
+class TestDictionaryTable : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parsesFilters_data();
+    void parsesFilters();
+    void rejectsMalformedFilters_data();
+    void rejectsMalformedFilters();
+    void filtersAndSorts_data();
+    void filtersAndSorts();
+    void turkishOrder();
+    void indexesAgreeWithScan();
+    void currentRow();
+    void nothingVisibleGivesNull();
+    void closedTable();
+};
+
+void TestDictionaryTable::parsesFilters_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<std::vector<Condition>>("expected");
+    using C = Comparison;
+    QTest::newRow("empty") << "" << std::vector<Condition>{};
+    QTest::newRow("class and meaning") << "tur > '' and turkce > ''"
+                                       << std::vector<Condition>{{Field::Tur, C::Greater, ""},
+                                                                 {Field::Turkce, C::Greater, ""}};
+    QTest::newRow("one class") << "tur = 'fiil' and turkce > ''"
+                               << std::vector<Condition>{{Field::Tur, C::Equal, "fiil"}, {Field::Turkce, C::Greater, ""}};
+    QTest::newRow("adverb kind") << "tur = 'zarf' and genis = 'h' and turkce > ''"
+                                 << std::vector<Condition>{{Field::Tur, C::Equal, "zarf"},
+                                                           {Field::Genis, C::Equal, "h"},
+                                                           {Field::Turkce, C::Greater, ""}};
+    QTest::newRow("search") << "turkce >= 'çay'" << std::vector<Condition>{{Field::Turkce, C::GreaterOrEqual, "çay"}};
+    QTest::newRow("list, parentheses, no blanks")
+        << "(tur = 'zarf') and (genis= 'z') and (Deyim>= 'o''clock')"
+        << std::vector<Condition>{{Field::Tur, C::Equal, "zarf"},
+                                  {Field::Genis, C::Equal, "z"},
+                                  {Field::Deyim, C::GreaterOrEqual, "o'clock"}};
+    QTest::newRow("one word") << "Deyim = 'don''t'" << std::vector<Condition>{{Field::Deyim, C::Equal, "don't"}};
+    QTest::newRow("only apostrophes") << "Deyim >= ''''''" << std::vector<Condition>{{Field::Deyim, C::GreaterOrEqual, "''"}};
+    QTest::newRow("field and keyword case") << "DEYIM >= 'a' AND Tur = 'isim'"
+                                            << std::vector<Condition>{{Field::Deyim, C::GreaterOrEqual, "a"},
+                                                                      {Field::Tur, C::Equal, "isim"}};
+    QTest::newRow("and inside a literal") << "Deyim >= ' and tur = '"
+                                          << std::vector<Condition>{{Field::Deyim, C::GreaterOrEqual, " and tur = "}};
+}
+
+void TestDictionaryTable::parsesFilters()
+{
+    QFETCH(QString, expression);
+    QFETCH(std::vector<Condition>, expected);
+    QCOMPARE(parseFilter(expression), expected);
+    // A literal quoted by the rule parses back to itself.
+    for (const Condition &c : expected)
+        QCOMPARE(parseFilter(QStringLiteral("Deyim = ") + quoteLiteral(c.literal)).front().literal, c.literal);
+}
+
+void TestDictionaryTable::rejectsMalformedFilters_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::newRow("unclosed literal") << "Deyim >= 'abc";
+    QTest::newRow("literal not quoted") << "Deyim >= abc";
+    QTest::newRow("unknown field") << "English >= 'a'";
+    QTest::newRow("no operator") << "Deyim 'a'";
+    QTest::newRow("less than") << "Deyim < 'a'";
+    QTest::newRow("or") << "Deyim = 'a' or tur = 'isim'";
+    QTest::newRow("trailing and") << "Deyim = 'a' and";
+    QTest::newRow("unbalanced parenthesis") << "(Deyim = 'a'";
+    QTest::newRow("stray text") << "Deyim = 'a' x";
+    QTest::newRow("apostrophe breaking out") << "Deyim >= 'o'clock'";
+    QTest::newRow("blanks only and a comparison missing") << "   and tur = 'isim'";
+}
+
+void TestDictionaryTable::rejectsMalformedFilters()
+{
+    QFETCH(QString, expression);
+    QVERIFY_THROWS_EXCEPTION(FilterSyntaxError, parseFilter(expression));
+    // The table keeps its previous filter and shows what it showed.
+    DictionaryTable table;
+    table.open(sampleRows());
+    table.setFilter(QStringLiteral("tur = 'isim'"));
+    table.setFiltered(true);
+    const QStringList before = visibleWords(table);
+    QVERIFY_THROWS_EXCEPTION(FilterSyntaxError, table.setFilter(expression));
+    QCOMPARE(table.filter(), QStringLiteral("tur = 'isim'"));
+    QCOMPARE(visibleWords(table), before);
+}
+
+void TestDictionaryTable::filtersAndSorts_data()
+{
+    QTest::addColumn<QString>("sortField");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("deyim");
+
+    QTest::newRow("class and meaning, English order")
+        << "Deyim" << "tur > '' and turkce > ''"
+        << QStringList{"<NULL>", "Ahmet", "apple", "book", "çay", "go", "here", "I", "ılık", "İnek",
+                       "o'clock", "quickly", "read", "today", "write"};
+    QTest::newRow("verbs in Turkish order, any case of the class")
+        << "turkce" << "tur = 'fiil' and turkce > ''" << QStringList{"go", "read", "write"};
+    QTest::newRow("time adverbs") << "turkce" << "tur = 'zarf' and genis = 'z' and turkce > ''"
+                                  << QStringList{"today", "o'clock"};
+    QTest::newRow("search with an apostrophe") << "Deyim" << "Deyim >= 'o''clock'"
+                                               << QStringList{"o'clock", "quickly", "read", "today", "write"};
+    QTest::newRow("list click") << "Deyim" << "(tur = 'zarf') and (genis= 'h') and (Deyim>= 'q')"
+                                << QStringList{"quickly"};
+    QTest::newRow("list word the class lacks") << "Deyim" << "(tur = 'zamir') and (Deyim>= 'J')" << QStringList{};
+    QTest::newRow("empty list item: the whole kind") << "Deyim" << "(tur = 'zarf') and (genis= 'z') and (Deyim>= '')"
+                                                     << QStringList{"o'clock", "today"};
+    QTest::newRow("one word, sorted by another field") << "turkce" << "Deyim = 'READ'" << QStringList{"read"};
+    QTest::newRow("search in Turkish order from ç") << "turkce" << "turkce >= 'ç'"
+                                                   << QStringList{"quickly", "çay", "apple", "go", "ılık", "İnek",
+                                                                  "book", "read", "o'clock", "noclass", "write"};
+    QTest::newRow("cleared search shows all but NULL") << "Deyim" << "Deyim >= ''"
+                                                       << QStringList{"Ahmet", "apple", "book", "çay", "empty", "go",
+                                                                      "here", "I", "ılık", "İnek", "noclass",
+                                                                      "nullmeaning", "o'clock", "quickly", "read",
+                                                                      "today", "write"};
+}
+
+void TestDictionaryTable::filtersAndSorts()
+{
+    QFETCH(QString, sortField);
+    QFETCH(QString, filter);
+    QFETCH(QStringList, deyim);
+    DictionaryTable table;
+    table.open(sampleRows());
+    table.setIndexFieldNames(sortField);
+    table.setFilter(filter);
+    table.setFiltered(true);
+    QCOMPARE(visibleWords(table), deyim);
+    QCOMPARE(table.recordCount(), deyim.size());
+    QCOMPARE(table.currentPosition(), deyim.isEmpty() ? -1 : 0);
+}
+
+void TestDictionaryTable::turkishOrder()
+{
+    const QStringList turkish = {"ağaç", "Bal", "cam", "Çay", "çiçek", "dağ", "gemi", "Ğ", "hal", "ılık", "Irmak",
+                                 "ilaç", "İnek", "kuş", "ok", "Ördek", "su", "Şeker", "un", "Üzüm", "zil"};
+    std::vector<TableRow> rows;
+    for (qsizetype i = turkish.size() - 1; i >= 0; --i)  // reversed, so that sorting must do the work
+        rows.push_back(row("x", turkish[i].toUtf8().constData(), "isim"));
+    DictionaryTable table;
+    table.open(rows);
+    table.setIndexFieldNames(QStringLiteral("turkce"));
+    QCOMPARE(visibleWords(table, 1), turkish);
+    // ı and I, i and İ pair up; other letters ignore case too.
+    table.setFilter(QStringLiteral("turkce = 'IRMAK'"));
+    table.setFiltered(true);
+    QCOMPARE(visibleWords(table, 1), QStringList{"Irmak"});
+    table.setFilter(QStringLiteral("turkce = 'INEK'"));  // dotless I: not İnek
+    QCOMPARE(table.recordCount(), 0);
+    table.setFilter(QStringLiteral("turkce = 'inek'"));
+    QCOMPARE(visibleWords(table, 1), QStringList{"İnek"});
+    table.setFilter(QStringLiteral("turkce >= 'ö'"));
+    QCOMPARE(visibleWords(table, 1), turkish.mid(turkish.indexOf("Ördek")));
+}
+
+void TestDictionaryTable::indexesAgreeWithScan()
+{
+    // Random rows over a small alphabet (so that ties, case pairs and prefixes are common),
+    // random filters of every shape: what the indexes answer must equal a plain scan.
+    QRandomGenerator random(20261220);
+    const QStringList letters = {"a", "B", "c", "ç", "ğ", "ı", "I", "i", "İ", "o", "Ö", "ş", "u", "''"};
+    const QStringList classes = {"fiil", "isim", "zarf", "FİİL", "", QString()};
+    auto word = [&] {
+        QString w;
+        for (int n = random.bounded(0, 4); n > 0; --n)
+            w += letters[random.bounded(letters.size())];
+        return w;
+    };
+    std::vector<TableRow> rows;
+    for (int i = 0; i < 3000; ++i) {
+        TableRow r;
+        r.fields[0] = random.bounded(50) == 0 ? QString() : word();
+        r.fields[1] = random.bounded(50) == 0 ? QString() : word();
+        r.fields[2] = classes[random.bounded(classes.size())];
+        r.fields[3] = QStringList{"h", "y", "z", ""}[random.bounded(4)];
+        rows.push_back(r);
+    }
+    const QCollator collator = turkishCollator();
+    auto passes = [&](const TableRow &r, const Condition &c) {
+        const QString &value = r.fields[int(c.field)];
+        if (value.isNull())
+            return false;
+        const int order = collator.compare(value, c.literal);
+        return c.comparison == Comparison::Equal ? order == 0
+               : c.comparison == Comparison::Greater ? order > 0 : order >= 0;
+    };
+
+    DictionaryTable table;
+    table.open(rows);
+    const QStringList sortFields = {"Deyim", "turkce"};
+    const QStringList operators = {"=", ">", ">="};
+    for (int trial = 0; trial < 400; ++trial) {
+        const QString sortField = sortFields[random.bounded(2)];
+        QStringList parts;
+        for (int n = random.bounded(1, 4); n > 0; --n) {
+            const QString field = QStringList{"Deyim", "turkce", "tur", "genis"}[random.bounded(4)];
+            const QString op = operators[random.bounded(3)];
+            const QString literal = random.bounded(3) == 0 ? QString() : word();
+            parts << QStringLiteral("(%1 %2 %3)").arg(field, op, quoteLiteral(literal));
+        }
+        const QString filter = parts.join(QStringLiteral(" and "));
+        table.setIndexFieldNames(sortField);
+        table.setFilter(filter);
+        table.setFiltered(true);
+
+        const std::vector<Condition> conditions = parseFilter(filter);
+        const int sortIndex = sortField == QLatin1String("Deyim") ? 0 : 1;
+        std::vector<int> expected;
+        for (int i = 0; i < int(rows.size()); ++i)
+            if (std::all_of(conditions.begin(), conditions.end(), [&](const Condition &c) { return passes(rows[i], c); }))
+                expected.push_back(i);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const QString &x = rows[a].fields[sortIndex], &y = rows[b].fields[sortIndex];
+            if (x.isNull() != y.isNull())
+                return x.isNull();
+            return collator.compare(x, y) < 0;
+        });
+        QStringList expectedWords, actualWords;
+        for (const int i : expected)
+            expectedWords << rows[i].fields[0] + u'|' + rows[i].fields[1] + u'|' + rows[i].fields[2];
+        for (int p = 0; p < table.visibleCount(); ++p) {
+            const TableRow &r = table.visibleRow(p);
+            actualWords << r.fields[0] + u'|' + r.fields[1] + u'|' + r.fields[2];
+        }
+        QVERIFY2(actualWords == expectedWords, qPrintable(sortField + ": " + filter));
+    }
+}
+
+void TestDictionaryTable::currentRow()
+{
+    DictionaryTable table;
+    table.open(sampleRows());
+    table.setFilter(QStringLiteral("tur > '' and turkce > ''"));
+    table.setFiltered(true);
+    // The filter comes before the sort field: the first row in file order stays current.
+    table.setIndexFieldNames(QStringLiteral("Deyim"));
+    QCOMPARE(table.fieldValue(QStringLiteral("Deyim")).toString(), QStringLiteral("read"));
+    QCOMPARE(table.currentPosition(), visibleWords(table).indexOf("read"));
+
+    table.setCurrentPosition(2);
+    const QString chosen = table.fieldText(QStringLiteral("deyim"));
+    QSignalSpy moved(&table, &DictionaryTable::currentChanged);
+    table.setFilter(QStringLiteral("tur > '' and turkce > ''"));  // the same filter
+    table.setFiltered(true);
+    table.setIndexFieldNames(QStringLiteral("Deyim"));  // the same sort field
+    QCOMPARE(moved.count(), 0);
+    QCOMPARE(table.fieldText(QStringLiteral("Deyim")), chosen);
+    table.setIndexFieldNames(QStringLiteral("turkce"));  // another sort keeps the row
+    QCOMPARE(table.fieldText(QStringLiteral("Deyim")), chosen);
+    table.setFilter(QStringLiteral("tur = 'isim' and turkce > ''"));  // a new filter moves to the first
+    QCOMPARE(table.currentPosition(), 0);
+    QCOMPARE(table.fieldText(QStringLiteral("turkce")), QStringLiteral("boş"));
+}
+
+void TestDictionaryTable::nothingVisibleGivesNull()
+{
+    DictionaryTable table;
+    table.open(sampleRows());
+    table.setFilter(QStringLiteral("Deyim = 'zzz'"));
+    table.setFiltered(true);
+    QCOMPARE(table.recordCount(), 0);
+    QVERIFY(table.fieldValue(QStringLiteral("Deyim")).isNull());
+    QVERIFY_THROWS_EXCEPTION(DataError, table.fieldText(QStringLiteral("tur")));
+    // A NULL field is Null too, and the empty text is not.
+    table.setFilter(QStringLiteral("Deyim = 'nullmeaning'"));
+    QVERIFY(table.fieldValue(QStringLiteral("turkce")).isNull());
+    table.setFilter(QStringLiteral("Deyim = 'empty'"));
+    QVERIFY(!table.fieldValue(QStringLiteral("turkce")).isNull());
+    QCOMPARE(table.fieldText(QStringLiteral("turkce")), QString());
+    QVERIFY_THROWS_EXCEPTION(DataError, table.fieldValue(QStringLiteral("English")));
+}
+
+void TestDictionaryTable::closedTable()
+{
+    DictionaryTable table;
+    table.setFilter(QStringLiteral("tur = 'fiil'"));
+    table.setFiltered(true);
+    table.setIndexFieldNames(QStringLiteral("turkce"));
+    QCOMPARE(table.visibleCount(), 0);
+    QVERIFY_THROWS_EXCEPTION(ClosedTableError, table.recordCount());
+    QVERIFY_THROWS_EXCEPTION(ClosedTableError, table.fieldValue(QStringLiteral("Deyim")));
+    // What was stored applies once the table opens.
+    table.open(sampleRows());
+    QCOMPARE(visibleWords(table), (QStringList{"go", "read", "write"}));
+}
+
+QTEST_GUILESS_MAIN(TestDictionaryTable)
+#include "tst_dictionarytable.moc"

@@ -26,12 +26,12 @@ TableRow row(const char *deyim, const char *turkce, const char *tur, const char 
 std::vector<TableRow> sampleRows()
 {
     return {
-        row("read", "okumak", "fiil"),     row("book", "kitap", "isim"),        row("quickly", "çabuk", "zarf", "h"),
+        row("read", "okumak", "fiil"),      row("book", "kitap", "isim"),       row("quickly", "çabuk", "zarf", "h"),
         row("here", "burada", "zarf", "y"), row("today", "bugün", "zarf", "z"), row("o'clock", "saat", "zarf", "z"),
-        row("I", "ben", "zamir"),          row("Ahmet", "Ahmet", "zamir"),      row("empty", "", "isim"),
-        row("noclass", "sınıfsız", ""),    row(nullptr, "boş", "isim"),         row("nullmeaning", nullptr, "isim"),
-        row("ılık", "ılık", "sıfat"),      row("İnek", "inek", "isim"),         row("çay", "çay", "isim"),
-        row("write", "yazmak", "FİİL"),    row("go", "gitmek", "fiil"),         row("apple", "elma", "isim"),
+        row("I", "ben", "zamir"),           row("Ahmet", "Ahmet", "zamir"),     row("empty", "", "isim"),
+        row("noclass", "sınıfsız", ""),     row(nullptr, "boş", "isim"),        row("nullmeaning", nullptr, "isim"),
+        row("ılık", "ılık", "sıfat"),       row("İnek", "inek", "isim"),        row("çay", "çay", "isim"),
+        row("write", "yazmak", "FİİL"),     row("go", "gitmek", "fiil"),        row("apple", "elma", "isim"),
     };
 }
 
@@ -74,7 +74,8 @@ void TestDictionaryTable::parsesFilters_data()
                                        << std::vector<Condition>{{Field::Tur, C::Greater, ""},
                                                                  {Field::Turkce, C::Greater, ""}};
     QTest::newRow("one class") << "tur = 'fiil' and turkce > ''"
-                               << std::vector<Condition>{{Field::Tur, C::Equal, "fiil"}, {Field::Turkce, C::Greater, ""}};
+                               << std::vector<Condition>{{Field::Tur, C::Equal, "fiil"},
+                                                         {Field::Turkce, C::Greater, ""}};
     QTest::newRow("adverb kind") << "tur = 'zarf' and genis = 'h' and turkce > ''"
                                  << std::vector<Condition>{{Field::Tur, C::Equal, "zarf"},
                                                            {Field::Genis, C::Equal, "h"},
@@ -86,12 +87,13 @@ void TestDictionaryTable::parsesFilters_data()
                                   {Field::Genis, C::Equal, "z"},
                                   {Field::Deyim, C::GreaterOrEqual, "o'clock"}};
     QTest::newRow("one word") << "Deyim = 'don''t'" << std::vector<Condition>{{Field::Deyim, C::Equal, "don't"}};
-    QTest::newRow("only apostrophes") << "Deyim >= ''''''" << std::vector<Condition>{{Field::Deyim, C::GreaterOrEqual, "''"}};
-    QTest::newRow("field and keyword case") << "DEYIM >= 'a' AND Tur = 'isim'"
-                                            << std::vector<Condition>{{Field::Deyim, C::GreaterOrEqual, "a"},
-                                                                      {Field::Tur, C::Equal, "isim"}};
-    QTest::newRow("and inside a literal") << "Deyim >= ' and tur = '"
-                                          << std::vector<Condition>{{Field::Deyim, C::GreaterOrEqual, " and tur = "}};
+    QTest::newRow("only apostrophes") << "Deyim >= ''''''"
+                                      << std::vector<Condition>{{Field::Deyim, C::GreaterOrEqual, "''"}};
+    QTest::newRow("field and keyword case")
+        << "DEYIM >= 'a' AND Tur = 'isim'"
+        << std::vector<Condition>{{Field::Deyim, C::GreaterOrEqual, "a"}, {Field::Tur, C::Equal, "isim"}};
+    QTest::newRow("and inside a literal")
+        << "Deyim >= ' and tur = '" << std::vector<Condition>{{Field::Deyim, C::GreaterOrEqual, " and tur = "}};
 }
 
 void TestDictionaryTable::parsesFilters()
@@ -142,29 +144,36 @@ void TestDictionaryTable::filtersAndSorts_data()
     QTest::addColumn<QStringList>("deyim");
 
     QTest::newRow("class and meaning, English order")
-        << "Deyim" << "tur > '' and turkce > ''"
-        << QStringList{"<NULL>", "Ahmet", "apple", "book", "çay", "go", "here", "I", "ılık", "İnek",
-                       "o'clock", "quickly", "read", "today", "write"};
+        << "Deyim"
+        << "tur > '' and turkce > ''"
+        << QStringList{"<NULL>", "Ahmet", "apple",   "book",    "çay",  "go",    "here", "I",
+                       "ılık",   "İnek",  "o'clock", "quickly", "read", "today", "write"};
     QTest::newRow("verbs in Turkish order, any case of the class")
-        << "turkce" << "tur = 'fiil' and turkce > ''" << QStringList{"go", "read", "write"};
-    QTest::newRow("time adverbs") << "turkce" << "tur = 'zarf' and genis = 'z' and turkce > ''"
-                                  << QStringList{"today", "o'clock"};
-    QTest::newRow("search with an apostrophe") << "Deyim" << "Deyim >= 'o''clock'"
-                                               << QStringList{"o'clock", "quickly", "read", "today", "write"};
-    QTest::newRow("list click") << "Deyim" << "(tur = 'zarf') and (genis= 'h') and (Deyim>= 'q')"
-                                << QStringList{"quickly"};
-    QTest::newRow("list word the class lacks") << "Deyim" << "(tur = 'zamir') and (Deyim>= 'J')" << QStringList{};
-    QTest::newRow("empty list item: the whole kind") << "Deyim" << "(tur = 'zarf') and (genis= 'z') and (Deyim>= '')"
-                                                     << QStringList{"o'clock", "today"};
-    QTest::newRow("one word, sorted by another field") << "turkce" << "Deyim = 'READ'" << QStringList{"read"};
-    QTest::newRow("search in Turkish order from ç") << "turkce" << "turkce >= 'ç'"
-                                                   << QStringList{"quickly", "çay", "apple", "go", "ılık", "İnek",
-                                                                  "book", "read", "o'clock", "noclass", "write"};
-    QTest::newRow("cleared search shows all but NULL") << "Deyim" << "Deyim >= ''"
-                                                       << QStringList{"Ahmet", "apple", "book", "çay", "empty", "go",
-                                                                      "here", "I", "ılık", "İnek", "noclass",
-                                                                      "nullmeaning", "o'clock", "quickly", "read",
-                                                                      "today", "write"};
+        << "turkce"
+        << "tur = 'fiil' and turkce > ''" << QStringList{"go", "read", "write"};
+    QTest::newRow("time adverbs") << "turkce"
+                                  << "tur = 'zarf' and genis = 'z' and turkce > ''" << QStringList{"today", "o'clock"};
+    QTest::newRow("search with an apostrophe")
+        << "Deyim"
+        << "Deyim >= 'o''clock'" << QStringList{"o'clock", "quickly", "read", "today", "write"};
+    QTest::newRow("list click") << "Deyim"
+                                << "(tur = 'zarf') and (genis= 'h') and (Deyim>= 'q')" << QStringList{"quickly"};
+    QTest::newRow("list word the class lacks") << "Deyim"
+                                               << "(tur = 'zamir') and (Deyim>= 'J')" << QStringList{};
+    QTest::newRow("empty list item: the whole kind")
+        << "Deyim"
+        << "(tur = 'zarf') and (genis= 'z') and (Deyim>= '')" << QStringList{"o'clock", "today"};
+    QTest::newRow("one word, sorted by another field") << "turkce"
+                                                       << "Deyim = 'READ'" << QStringList{"read"};
+    QTest::newRow("search in Turkish order from ç")
+        << "turkce"
+        << "turkce >= 'ç'"
+        << QStringList{"quickly", "çay", "apple", "go", "ılık", "İnek", "book", "read", "o'clock", "noclass", "write"};
+    QTest::newRow("cleared search shows all but NULL")
+        << "Deyim"
+        << "Deyim >= ''"
+        << QStringList{"Ahmet", "apple",   "book",        "çay",     "empty",   "go",   "here",  "I",    "ılık",
+                       "İnek",  "noclass", "nullmeaning", "o'clock", "quickly", "read", "today", "write"};
 }
 
 void TestDictionaryTable::filtersAndSorts()
@@ -184,8 +193,8 @@ void TestDictionaryTable::filtersAndSorts()
 
 void TestDictionaryTable::turkishOrder()
 {
-    const QStringList turkish = {"ağaç", "Bal", "cam", "Çay", "çiçek", "dağ", "gemi", "Ğ", "hal", "ılık", "Irmak",
-                                 "ilaç", "İnek", "kuş", "ok", "Ördek", "su", "Şeker", "un", "Üzüm", "zil"};
+    const QStringList turkish = {"ağaç", "Bal",  "cam", "Çay", "çiçek", "dağ", "gemi",  "Ğ",  "hal",  "ılık", "Irmak",
+                                 "ilaç", "İnek", "kuş", "ok",  "Ördek", "su",  "Şeker", "un", "Üzüm", "zil"};
     std::vector<TableRow> rows;
     for (qsizetype i = turkish.size() - 1; i >= 0; --i)  // reversed, so that sorting must do the work
         rows.push_back(row("x", turkish[i].toUtf8().constData(), "isim"));
@@ -233,8 +242,9 @@ void TestDictionaryTable::indexesAgreeWithScan()
         if (value.isNull())
             return false;
         const int order = collator.compare(value, c.literal);
-        return c.comparison == Comparison::Equal ? order == 0
-               : c.comparison == Comparison::Greater ? order > 0 : order >= 0;
+        return c.comparison == Comparison::Equal  ? order == 0
+            : c.comparison == Comparison::Greater ? order > 0
+                                                  : order >= 0;
     };
 
     DictionaryTable table;
@@ -259,7 +269,8 @@ void TestDictionaryTable::indexesAgreeWithScan()
         const int sortIndex = sortField == QLatin1String("Deyim") ? 0 : 1;
         std::vector<int> expected;
         for (int i = 0; i < int(rows.size()); ++i)
-            if (std::all_of(conditions.begin(), conditions.end(), [&](const Condition &c) { return passes(rows[i], c); }))
+            if (std::all_of(conditions.begin(), conditions.end(),
+                            [&](const Condition &c) { return passes(rows[i], c); }))
                 expected.push_back(i);
         std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
             const QString &x = rows[a].fields[sortIndex], &y = rows[b].fields[sortIndex];

@@ -25,7 +25,8 @@ QString &helperPathOverride()
 QString DictionaryLoader::defaultHelperPath()
 {
     const QDir programDir(QCoreApplication::applicationDirPath());
-    for (const QString &candidate : {QStringLiteral("cumlekur-reader"), QStringLiteral("../libexec/cumlekur/cumlekur-reader")})
+    for (const QString &candidate :
+         {QStringLiteral("cumlekur-reader"), QStringLiteral("../libexec/cumlekur/cumlekur-reader")})
         if (QFileInfo(programDir.filePath(candidate)).isExecutable())
             return QDir::cleanPath(programDir.filePath(candidate));
     return programDir.filePath(QStringLiteral("cumlekur-reader"));
@@ -43,7 +44,8 @@ std::vector<TableRow> DictionaryLoader::load(const QString &path, const std::fun
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(10000))
-        throw LoadError(QStringLiteral("Sözlük okuyucu program (%1) çalıştırılamadı: %2").arg(helper, process.errorString()));
+        throw LoadError(
+            QStringLiteral("Sözlük okuyucu program (%1) çalıştırılamadı: %2").arg(helper, process.errorString()));
 
     // A row takes at least a few bytes of the file: more rows than that means a loop.
     const qint64 rowLimit = std::max<qint64>(1000, QFileInfo(path).size() / 8);

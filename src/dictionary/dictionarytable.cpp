@@ -20,7 +20,8 @@ int valueSlot(Field field) { return static_cast<int>(field) - kSearchable; }  //
 // precomputed groups; other conditions are answered by search or scan.
 bool isGroupable(const Condition &condition)
 {
-    return !isSearchable(condition.field) || (condition.comparison == Comparison::Greater && condition.literal.isEmpty());
+    return !isSearchable(condition.field) ||
+        (condition.comparison == Comparison::Greater && condition.literal.isEmpty());
 }
 
 bool passes(int comparison, Comparison op)
@@ -225,9 +226,8 @@ bool DictionaryTable::matches(int row, const Condition &condition, const QCollat
     const int f = static_cast<int>(condition.field);
     if (m_rows[row].fields[f].isNull())
         return false;
-    const int comparison = isSearchable(condition.field)
-                               ? m_keys[f][row].compare(literalKey)
-                               : m_collator.compare(m_rows[row].fields[f], condition.literal);
+    const int comparison = isSearchable(condition.field) ? m_keys[f][row].compare(literalKey)
+                                                         : m_collator.compare(m_rows[row].fields[f], condition.literal);
     return passes(comparison, condition.comparison);
 }
 

@@ -71,8 +71,8 @@ public:
     void setCurrentPosition(int position);
 
 signals:
-    void rowsChanged();                    // the visible rows or their order changed
-    void currentChanged(int position);     // the current row moved (-1: none)
+    void rowsChanged();  // the visible rows or their order changed
+    void currentChanged(int position);  // the current row moved (-1: none)
 
 private:
     struct Group;

@@ -37,7 +37,8 @@ std::vector<bool> nullFlagsOfFetchedRow(MdbHandle *mdb, MdbTableDef *table, std:
 }  // namespace
 
 void readJetTable(const std::string &path, const std::string &tableName, const std::vector<std::string> &columns,
-                  const std::function<void(const std::vector<JetValue> &)> &onRow, const std::function<void(std::size_t)> &onStart)
+                  const std::function<void(const std::vector<JetValue> &)> &onRow,
+                  const std::function<void(std::size_t)> &onStart)
 {
     std::unique_ptr<MdbHandle, HandleCloser> mdb(mdb_open(path.c_str(), MDB_NOFLAGS));
     if (!mdb)

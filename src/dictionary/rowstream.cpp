@@ -57,8 +57,7 @@ void appendErrorRecord(std::string &out, const std::string &message)
 void RowStreamDecoder::feed(const QByteArray &bytes)
 {
     m_buffer.append(bytes);
-    while (decodeOne()) {
-    }
+    while (decodeOne()) { }
     // Drop what has been decoded, now and then, so the buffer stays small.
     if (m_offset > (1 << 16)) {
         m_buffer.remove(0, m_offset);

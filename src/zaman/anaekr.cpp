@@ -170,8 +170,8 @@ void Tanaekr::bindHandlers()
         if (!m_grid->model())
             return;
         const QModelIndex index = m_gridModel->index(position, std::max(0, m_grid->currentIndex().column()));
-        m_grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                             QItemSelectionModel::Rows);
+        m_grid->selectionModel()->setCurrentIndex(index,
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         if (index.isValid())
             m_grid->scrollTo(index);
     });

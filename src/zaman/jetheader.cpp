@@ -18,7 +18,7 @@ bool hasJetSignature(const QByteArray &header)
 QString connectionString(const QString &path, const QString &password)
 {
     return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path + QStringLiteral(";") +
-           QStringLiteral("Persist Security Info=False;") + QStringLiteral("Jet OLEDB:Database Password=") + password;
+        QStringLiteral("Persist Security Info=False;") + QStringLiteral("Jet OLEDB:Database Password=") + password;
 }
 
 QString findIgnoringCase(const QString &folder, const QString &name)

@@ -37,8 +37,16 @@ inline constexpr FontSpec kArialBold13 = {"Arial", 13, true, false};
 
 inline constexpr std::array<ControlSpec, 32> kMainLayout = {{
     {"zsayfa", ControlKind::TensePages, 0, 0, 790, 215, "", {"Verdana", 11, true, true}, kFuchsia, kDefaultColour},
-    {"sikkullan", ControlKind::Label, 85, 216, 690, 13, "Sık kullanılan özneler", {"MS Sans Serif", 11, true, false},
-     kRed, kDefaultColour},
+    {"sikkullan",
+     ControlKind::Label,
+     85,
+     216,
+     690,
+     13,
+     "Sık kullanılan özneler",
+     {"MS Sans Serif", 11, true, false},
+     kRed,
+     kDefaultColour},
     {"soruk", ControlKind::ListBox, 5, 218, 75, 70, "", kOwnFont, kDefaultColour, kDefaultColour},
     {"Listozne", ControlKind::ListBox, 85, 230, 100, 58, "", kOwnFont, kDefaultColour, kDefaultColour},
     {"Listfiil", ControlKind::ListBox, 190, 230, 100, 58, "", kOwnFont, kDefaultColour, kDefaultColour},
@@ -47,7 +55,15 @@ inline constexpr std::array<ControlSpec, 32> kMainLayout = {{
     {"Listyer", ControlKind::ListBox, 503, 232, 100, 58, "", kOwnFont, kDefaultColour, kDefaultColour},
     {"Listzaman", ControlKind::ListBox, 607, 232, 100, 58, "", kOwnFont, kDefaultColour, kDefaultColour},
     {"cumbirb", ControlKind::Button, 5, 295, 110, 25, "Cümleyi birleştir >", kArialBold11, kPurple, kDefaultColour},
-    {"icumle", ControlKind::LineEdit, 120, 296, 400, 22, "", {"Arial", 11, false, false}, kDefaultColour,
+    {"icumle",
+     ControlKind::LineEdit,
+     120,
+     296,
+     400,
+     22,
+     "",
+     {"Arial", 11, false, false},
+     kDefaultColour,
      kDefaultColour},
     {"tumsecb", ControlKind::Button, 525, 295, 75, 25, "Tümünü Seç", kArialBold11, kRed, kDefaultColour},
     {"kopyalab", ControlKind::Button, 605, 295, 75, 25, "Kopyala", kArialBold11, kBlue, kDefaultColour},
@@ -70,8 +86,16 @@ inline constexpr std::array<ControlSpec, 32> kMainLayout = {{
      kDefaultColour},
     {"turkarabut", ControlKind::Button, 390, 425, 200, 25, "Türkçe Kelime Sırasında Ara", kArialBold13, kTeal,
      kDefaultColour},
-    {"arasira", ControlKind::Label, 365, 456, 225, 16, "İngilizce Kelime Arama Sırası Aktif",
-     {"Arial", 13, true, true}, kWhite, kTeal},
+    {"arasira",
+     ControlKind::Label,
+     365,
+     456,
+     225,
+     16,
+     "İngilizce Kelime Arama Sırası Aktif",
+     {"Arial", 13, true, true},
+     kWhite,
+     kTeal},
     {"sb", ControlKind::StatusBar, 0, 477, 792, 19, "", kOwnFont, kDefaultColour, kDefaultColour},
 }};
 
@@ -81,8 +105,8 @@ inline constexpr int kClientHeight = 496;
 
 // The keyboard focus order.
 inline constexpr std::array<const char *, 27> kFocusOrder = {
-    "zsayfa", "o1", "o2", "o3", "o4", "o5", "o6", "o7", "o8", "grid", "o9", "cumbirb", "icumle", "tumsecb", "kopyalab",
-    "itcevir", "tcumle", "kelara", "ingarabut", "turkarabut", "soruk", "Listfiil", "Listozne", "Listnesne", "Listhal",
-    "Listyer", "Listzaman"};
+    "zsayfa",    "o1",         "o2",      "o3",       "o4",       "o5",        "o6",      "o7",      "o8",
+    "grid",      "o9",         "cumbirb", "icumle",   "tumsecb",  "kopyalab",  "itcevir", "tcumle",  "kelara",
+    "ingarabut", "turkarabut", "soruk",   "Listfiil", "Listozne", "Listnesne", "Listhal", "Listyer", "Listzaman"};
 
 }  // namespace zaman

@@ -11,7 +11,7 @@ namespace zaman {
 namespace {
 
 constexpr int kTabPadding = 12;  // horizontal room around a caption
-constexpr int kRowPadding = 6;   // vertical room around a caption
+constexpr int kRowPadding = 6;  // vertical room around a caption
 
 }  // namespace
 
@@ -97,7 +97,8 @@ void MultiRowTabWidget::paintEvent(QPaintEvent *)
     for (int i = 0; i < count(); ++i) {
         const QRect rect = m_tabRects[i].adjusted(0, 0, -1, i == currentIndex() ? 0 : -1);
         painter.setPen(colours.color(QPalette::Mid));
-        painter.setBrush(i == currentIndex() ? colours.color(QPalette::Window) : colours.color(QPalette::Button).darker(106));
+        painter.setBrush(i == currentIndex() ? colours.color(QPalette::Window)
+                                             : colours.color(QPalette::Button).darker(106));
         painter.drawRoundedRect(rect, 3, 3);
         painter.setPen(colours.color(QPalette::WindowText));
         painter.drawText(rect, Qt::AlignCenter, m_captions[i]);

@@ -32,8 +32,8 @@ public:
 
 signals:
     void currentChangedByUser(int index);  // a tab click or the keyboard opened another page
-    void tabFocusEntered();                // the control got the keyboard focus
-    void tabAreaHovered();                 // the mouse moved over the tab rows
+    void tabFocusEntered();  // the control got the keyboard focus
+    void tabAreaHovered();  // the mouse moved over the tab rows
 
 protected:
     void paintEvent(QPaintEvent *event) override;

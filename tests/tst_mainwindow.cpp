@@ -1,0 +1,198 @@
+// The main window after start-up, through the real widgets: its controls and layout, the
+// status line, the tense tabs, the first state, and the state without a dictionary.
+#include "anaekr.h"
+#include "jetfile.h"
+#include "mainlayout.h"
+#include "multirowtabs.h"
+#include "tutorfixture.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::row;
+
+namespace {
+
+const char *const kLists[] = {"Listozne", "Listfiil", "Listnesne", "Listhal", "Listyer", "Listzaman"};
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void layoutFromTheTable();
+    void firstState();
+    void statusLineFollowsTheTenseTabs();
+    void tabsWrapOntoSeveralRows();
+    void emptyDictionary();
+    void withoutDictionary();
+
+private:
+    // A window started on a dictionary of `rows` beside the program, or on none.
+    std::unique_ptr<zaman::Tanaekr> start(const std::vector<jetwriter::DictionaryRow> *rows);
+
+    QTemporaryDir m_dir;
+    std::vector<jetwriter::DictionaryRow> m_rows;
+};
+
+void TestMainWindow::initTestCase()
+{
+    testsupport::useBuiltReaderHelper();
+    m_rows = {row("read", "okumak", "fiil", ""),  row("book", "kitap", "isim", ""), row("empty", "", "isim", ""),
+              row("noclass", "sınıfsız", "", ""), row("apple", "elma", "isim", ""), row("here", "burada", "zarf", "y")};
+}
+
+std::unique_ptr<zaman::Tanaekr> TestMainWindow::start(const std::vector<jetwriter::DictionaryRow> *rows)
+{
+    const QString programDir = m_dir.filePath(QString::number(QRandomGenerator::global()->generate()));
+    QDir().mkpath(programDir);
+    if (rows)
+        testsupport::writeDictionary(programDir + "/itsozluk.MDB", *rows);
+    auto window = std::make_unique<zaman::Tanaekr>(
+        zaman::StartupEnvironment{programDir, [](QWidget *, const QString &) { return QString(); }});
+    window->show();
+    return window;
+}
+
+void TestMainWindow::layoutFromTheTable()
+{
+    testsupport::MessageLog log;
+    auto window = start(&m_rows);
+    for (const zaman::ControlSpec &spec : zaman::kMainLayout) {
+        QWidget *control = window->findChild<QWidget *>(QString::fromLatin1(spec.name));
+        QVERIFY2(control, spec.name);
+        QCOMPARE(control->geometry(), QRect(spec.x, spec.y, spec.width, spec.height));
+        if (auto *label = qobject_cast<QLabel *>(control); label && *spec.text)
+            QCOMPARE(label->text(), QString::fromUtf8(spec.text));
+    }
+    for (int page = 1; page <= 12; ++page)
+        QVERIFY(window->findChild<QWidget *>(QStringLiteral("z%1").arg(page)));
+    QCOMPARE(window->frameGeometry().size(), QSize(800, 570));
+    QCOMPARE(window->findChild<QLineEdit *>("kelara")->text(), QStringLiteral("a"));
+    QCOMPARE(window->findChild<QStatusBar *>("sb")->geometry().bottom(), zaman::kClientHeight - 1);
+
+    // The keyboard focus order.
+    QWidget *focus = window->findChild<QWidget *>("zsayfa");
+    for (std::size_t i = 1; i < zaman::kFocusOrder.size(); ++i) {
+        QWidget *next = focus->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus || !window->control(next->objectName()))
+            next = next->nextInFocusChain();
+        QCOMPARE(next->objectName(), QString::fromLatin1(zaman::kFocusOrder[i]));
+        focus = next;
+    }
+}
+
+void TestMainWindow::firstState()
+{
+    testsupport::MessageLog log;
+    auto window = start(&m_rows);
+    QVERIFY(log.errors.isEmpty() && log.information.isEmpty());
+    // Rows with a class and a meaning: read, book, apple, here.
+    QCOMPARE(window->statusText(), QStringLiteral("Kayıt Sayısı: 4"));
+    auto *pages = window->findChild<zaman::MultiRowTabWidget *>("zsayfa");
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(window->SearchOrder, QStringLiteral("Deyim"));
+    QCOMPARE(window->ETT().indexFieldNames(), QStringLiteral("Deyim"));
+    QCOMPARE(window->ETT().filter(), QStringLiteral("tur > '' and turkce > ''"));
+    QVERIFY(window->TargetSlot.isEmpty());
+    // Sorted by English word, the first row in the file's order current.
+    auto *grid = window->findChild<QTableView *>("grid");
+    QCOMPARE(grid->model()->rowCount(), 4);
+    QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("apple"));
+    QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Türkçe"));
+    QCOMPARE(grid->currentIndex().row(), 3);  // apple, book, here, read
+    QCOMPARE(window->ETT().fieldText("Deyim"), QStringLiteral("read"));
+    QCOMPARE(grid->columnWidth(0), 130);
+    QCOMPARE(grid->columnWidth(1), 130);
+    QCOMPARE(grid->columnWidth(2), 40);
+    QCOMPARE(window->findChild<QLabel *>("arasira")->text(), QStringLiteral("İngilizce Kelime Arama Sırası Aktif"));
+    QCOMPARE(window->findChild<QLabel *>("secl")->text(), QStringLiteral("<--- Seçiniz"));
+    auto *caption = window->findChild<QLabel *>("sikkullan");
+    QVERIFY(caption->isHidden());
+    QCOMPARE(caption->text(), QStringLiteral("Sık kullanılan özneler"));
+    QVERIFY(window->findChild<QWidget *>("soruk")->isHidden());
+    for (const char *list : kLists)
+        QVERIFY2(window->findChild<QWidget *>(list)->isHidden(), list);
+
+    // A press on a row makes it current.
+    const QRect cell = grid->visualRect(grid->model()->index(1, 1));
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(window->ETT().fieldText("Deyim"), QStringLiteral("book"));
+    // Typing searches in English order from the text typed.
+    QTest::keyClicks(window->findChild<QLineEdit *>("kelara"), "r");
+    QCOMPARE(window->ETT().filter(), QStringLiteral("Deyim >= 'ar'"));
+}
+
+void TestMainWindow::statusLineFollowsTheTenseTabs()
+{
+    testsupport::MessageLog log;
+    auto window = start(&m_rows);
+    auto *pages = window->findChild<zaman::MultiRowTabWidget *>("zsayfa");
+    // Moving over the tabs shows the open page's tense.
+    QTest::mouseMove(pages, pages->tabRect(5).center());
+    QCOMPARE(window->statusText(), QStringLiteral("Geniş Zaman"));
+    // A click on another tab opens it and names its tense.
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(2).center());
+    QCOMPARE(pages->currentIndex(), 2);
+    QCOMPARE(window->statusText(), QStringLiteral("Geçmiş Zaman"));
+    QTest::keyClick(pages, Qt::Key_Right);
+    QCOMPARE(window->statusText(), QStringLiteral("Süregelen Geçmiş Zaman"));
+    QTest::keyClick(pages, Qt::Key_Left);
+    QCOMPARE(window->statusText(), QStringLiteral("Geçmiş Zaman"));
+}
+
+void TestMainWindow::tabsWrapOntoSeveralRows()
+{
+    testsupport::MessageLog log;
+    auto window = start(&m_rows);
+    auto *pages = window->findChild<zaman::MultiRowTabWidget *>("zsayfa");
+    QSet<int> rowTops;
+    for (int i = 0; i < pages->count(); ++i) {
+        const QRect tab = pages->tabRect(i);
+        QVERIFY(tab.right() < pages->width());
+        rowTops.insert(tab.top());
+    }
+    QVERIFY(rowTops.size() > 1);
+    // The row of the open page lies next to the pages.
+    QCOMPARE(pages->tabRect(pages->currentIndex()).bottom() + 1, pages->tabAreaHeight());
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(11).center());
+    QCOMPARE(pages->tabRect(11).bottom() + 1, pages->tabAreaHeight());
+}
+
+void TestMainWindow::emptyDictionary()
+{
+    testsupport::MessageLog log;
+    const std::vector<jetwriter::DictionaryRow> none;
+    auto window = start(&none);
+    QCOMPARE(window->statusText(), QStringLiteral("Kayıt Sayısı: 0"));
+    QVERIFY(log.errors.isEmpty());
+}
+
+void TestMainWindow::withoutDictionary()
+{
+    testsupport::MessageLog log;
+    auto window = start(nullptr);  // nothing beside the program, and the dialog is cancelled
+    QCOMPARE(log.information, QStringList{"No Database Selected"});
+    // The record count fails on the closed table, and start-up stops there.
+    QCOMPARE(log.errors.size(), 1);
+    QCOMPARE(window->statusText(), QStringLiteral("Süregelen Geçmiş Öncesi Zaman"));
+    QCOMPARE(window->findChild<zaman::MultiRowTabWidget *>("zsayfa")->currentIndex(), 7);
+    QVERIFY(window->findChild<QLabel *>("sikkullan")->isVisible());
+    for (const char *list : kLists)
+        QVERIFY2(window->findChild<QWidget *>(list)->isVisible(), list);
+    QVERIFY(window->SearchOrder.isEmpty());
+    // Typing into the search box does nothing.
+    QTest::keyClicks(window->findChild<QLineEdit *>("kelara"), "xyz");
+    QVERIFY(window->ETT().filter() == QStringLiteral("tur > '' and turkce > ''"));
+    QCOMPARE(log.errors.size(), 1);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

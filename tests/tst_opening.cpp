@@ -1,0 +1,176 @@
+// Opening the dictionary at start-up, over files of every kind: a dictionary of ours, the
+// real Access-made files, files too short or not Jet at all, one that cannot be read, the
+// two files that break libmdb, a read-only dictionary, and the open-file dialog.
+#include "anaekr.h"
+#include "jetfile.h"
+#include "jetheader.h"
+#include "tutorfixture.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::row;
+
+class TestOpening : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::useBuiltReaderHelper(); }
+    void signature_data();
+    void signature();
+    void opensAtStartup_data();
+    void opensAtStartup();
+};
+
+void TestOpening::signature_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<bool>("jet");
+    QTest::newRow("Jet 4") << QByteArray("\x00\x01\x00\x00Standard Jet DB\x00\x01", 21) << true;
+    QTest::newRow("ACE") << QByteArray("\x00\x01\x00\x00Standard ACE DB\x00", 20) << false;
+    QTest::newRow("blanks instead of zeros") << QByteArray("    Standard Jet DB") << true;
+    QTest::newRow("other case") << QByteArray("\x00\x01\x00\x00standard jet db", 19) << false;
+    QTest::newRow("signature after 19 bytes") << QByteArray("\x00\x01\x00\x00\x00Standard Jet DB", 20) << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestOpening::signature()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(bool, jet);
+    QCOMPARE(zaman::hasJetSignature(header), jet);
+}
+
+void TestOpening::opensAtStartup_data()
+{
+    QTest::addColumn<QString>("beside");  // how the file beside the program is made
+    QTest::addColumn<QString>("dialogAnswer");  // what the dialog answers when it is shown
+    QTest::addColumn<bool>("dialogShown");
+    QTest::addColumn<QString>("information");  // the information box, if any
+    QTest::addColumn<QString>("error");  // a piece of the error box, if any
+    QTest::addColumn<int>("records");  // rows read, -1: the dictionary stays closed
+
+    QTest::newRow("our dictionary") << "dictionary"
+                                    << "" << false << ""
+                                    << "" << 3;
+    QTest::newRow("name in other letter case") << "dictionary:itsozluk.mdb"
+                                               << "" << false << ""
+                                               << "" << 3;
+    QTest::newRow("read-only dictionary") << "dictionary:readonly"
+                                          << "" << false << ""
+                                          << "" << 3;
+    QTest::newRow("empty dictionary") << "empty dictionary"
+                                      << "" << false << ""
+                                      << "" << 0;
+    for (const char *fixture : {"jet3-access97.mdb", "jet4-access2000.mdb", "jet4-empty.mdb",
+                                "jet4-unicode-compressed.mdb", "jet4-overflow-rows.mdb", "jet4-deleted-rows.mdb"})
+        QTest::addRow("Access file %s", fixture) << QString("fixture:access/") + fixture << "" << false << ""
+                                                 << "ET tablosu yok" << -1;
+    QTest::newRow("Access 2007 file") << "fixture:access/ace-access2007.accdb"
+                                      << "" << false << "Invalid Access Database"
+                                      << "" << -1;
+    QTest::newRow("empty file") << "bytes:"
+                                << "" << false << "Invalid Access Database"
+                                << "" << -1;
+    QTest::newRow("10-byte file") << "bytes:0123456789"
+                                  << "" << false << "Invalid Access Database"
+                                  << "" << -1;
+    QTest::newRow("signature and four blanks") << "bytes:\\x00\\x01\\x00\\x00Standard Jet DB    "
+                                               << "" << false << ""
+                                               << "Sözlük dosyası" << -1;
+    QTest::newRow("a folder of that name") << "folder"
+                                           << "" << false << ""
+                                           << "bir klasör" << -1;
+    QTest::newRow("file that crashes libmdb") << "fixture:damaged/crashes-reader.mdb"
+                                              << "" << false << ""
+                                              << "çöktü" << -1;
+    QTest::newRow("file that makes libmdb loop") << "fixture:damaged/hangs-reader.mdb"
+                                                 << "" << false << ""
+                                                 << "ilerlemiyor" << -1;
+    QTest::newRow("dialog cancelled") << "nothing"
+                                      << "" << true << "No Database Selected"
+                                      << "" << -1;
+    QTest::newRow("dialog answers blanks") << "nothing"
+                                           << " \t" << true << "No Database Selected"
+                                           << "" << -1;
+    QTest::newRow("chosen under another name") << "nothing"
+                                               << "elsewhere/sozluk.dat" << true << ""
+                                               << "" << 3;
+    QTest::newRow("chosen file that is missing") << "nothing"
+                                                 << "elsewhere/missing.mdb" << true << ""
+                                                 << "açılamadı" << -1;
+}
+
+void TestOpening::opensAtStartup()
+{
+    QFETCH(QString, beside);
+    QFETCH(QString, dialogAnswer);
+    QFETCH(bool, dialogShown);
+    QFETCH(QString, information);
+    QFETCH(QString, error);
+    QFETCH(int, records);
+
+    QTemporaryDir dir;
+    const QString programDir = dir.filePath("program");
+    QDir().mkpath(programDir);
+    QDir().mkpath(dir.filePath("elsewhere"));
+    const std::vector<jetwriter::DictionaryRow> rows = {
+        row("book", "kitap", "isim", ""), row("read", "okumak", "fiil", ""), row("here", "burada", "zarf", "y")};
+    QVERIFY(testsupport::writeDictionary(dir.filePath("elsewhere/sozluk.dat"), rows));
+
+    QString target = programDir + "/itsozluk.MDB";
+    if (beside.startsWith("dictionary")) {
+        if (beside.endsWith(":itsozluk.mdb"))
+            target = programDir + "/itsozluk.mdb";
+        QVERIFY(testsupport::writeDictionary(target, rows));
+        if (beside.endsWith(":readonly"))
+            QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else if (beside == "empty dictionary") {
+        QVERIFY(testsupport::writeDictionary(target, {}));
+    } else if (beside.startsWith("fixture:")) {
+        const QString fixtures = testsupport::sharedFixturesDir();
+        if (fixtures.isEmpty())
+            QSKIP("the shared fixtures are not there");
+        QVERIFY(QFile::copy(fixtures + '/' + beside.mid(8), target));
+    } else if (beside.startsWith("bytes:")) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray bytes = beside.mid(6).toLatin1();
+        bytes.replace("\\x00", QByteArray(1, '\0')).replace("\\x01", "\x01");
+        file.write(bytes);
+    } else if (beside == "folder") {
+        QVERIFY(QDir().mkpath(target));
+    }
+
+    testsupport::MessageLog log;
+    bool asked = false;
+    zaman::StartupEnvironment environment{
+        programDir, [&](QWidget *, const QString &filter) {
+            asked = true;
+            [&] { QCOMPARE(filter, QStringLiteral("MS Access DB (itsozluk.MDB)")); }();
+            return dialogAnswer.trimmed().isEmpty() ? dialogAnswer : dir.filePath(dialogAnswer);
+        }};
+    QElapsedTimer elapsed;
+    elapsed.start();
+    zaman::Tanaekr window(environment);
+    QVERIFY2(elapsed.elapsed() < 15000, "opening took too long");
+
+    QCOMPARE(asked, dialogShown);
+    QCOMPARE(log.information, information.isEmpty() ? QStringList() : QStringList{information});
+    if (error.isEmpty()) {
+        QVERIFY2(log.errors.isEmpty(), qPrintable(log.errors.join('\n')));
+    } else {
+        QCOMPARE(log.errors.size(), 1);
+        QVERIFY2(log.errors.front().contains(error), qPrintable(log.errors.front()));
+    }
+    QCOMPARE(window.ETT().isActive(), records >= 0);
+    if (records >= 0) {
+        QCOMPARE(int(window.ETT().visibleCount()), records);
+        QVERIFY(window.ConnectionString.startsWith("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/"));
+        QVERIFY(window.ConnectionString.endsWith(";Persist Security Info=False;Jet OLEDB:Database Password="));
+    }
+}
+
+QTEST_MAIN(TestOpening)
+#include "tst_opening.moc"

@@ -116,6 +116,7 @@ void Tanaekr::buildLayout()
             m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
             m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
             m_grid->verticalHeader()->setDefaultSectionSize(16);
+            m_grid->verticalHeader()->hide();  // the three columns fill the grid's width
             widget = m_grid;
             break;
         }

@@ -50,19 +50,27 @@ QRect MultiRowTabWidget::tabRect(int index) const { return m_tabRects.at(index);
 
 void MultiRowTabWidget::layoutTabs()
 {
-    // Fill rows from the left, in page order, as wide as the control allows.
+    // The fewest rows that hold the tabs in page order, with as many tabs on each row.
     const QFontMetrics metrics(font());
     const int available = std::max(1, width());
-    std::vector<std::vector<int>> rows(1);
-    int used = 0;
-    for (int i = 0; i < count(); ++i) {
-        const int wanted = metrics.horizontalAdvance(m_captions[i]) + 2 * kTabPadding;
-        if (used > 0 && used + wanted > available) {
-            rows.emplace_back();
-            used = 0;
+    auto natural = [&](int i) { return metrics.horizontalAdvance(m_captions[i]) + 2 * kTabPadding; };
+    std::vector<std::vector<int>> rows;
+    for (int rowCount = 1; rowCount <= std::max(1, count()); ++rowCount) {
+        const int perRow = (count() + rowCount - 1) / rowCount;
+        rows.assign(1, {});
+        bool fits = true;
+        int used = 0;
+        for (int i = 0; i < count(); ++i) {
+            if (int(rows.back().size()) == perRow) {
+                rows.emplace_back();
+                used = 0;
+            }
+            rows.back().push_back(i);
+            used += natural(i);
+            fits = fits && (used <= available || rows.back().size() == 1);
         }
-        rows.back().push_back(i);
-        used += wanted;
+        if (fits)
+            break;
     }
     // The row of the current tab comes last, next to the pages.
     const int current = currentIndex();
@@ -75,13 +83,13 @@ void MultiRowTabWidget::layoutTabs()
     const int rowHeight = metrics.height() + kRowPadding;
     m_tabRects.assign(count(), QRect());
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        int natural = 0;
+        int rowWidth = 0;
         for (const int i : rows[r])
-            natural += metrics.horizontalAdvance(m_captions[i]) + 2 * kTabPadding;
-        const double stretch = rows.size() > 1 && natural > 0 ? double(available) / natural : 1.0;
+            rowWidth += natural(i);
+        const double stretch = rows.size() > 1 && rowWidth > 0 ? double(available) / rowWidth : 1.0;
         double x = 0;
         for (const int i : rows[r]) {
-            const double w = (metrics.horizontalAdvance(m_captions[i]) + 2 * kTabPadding) * stretch;
+            const double w = natural(i) * stretch;
             m_tabRects[i] = QRect(int(x), int(r) * rowHeight, int(x + w) - int(x), rowHeight);
             x += w;
         }

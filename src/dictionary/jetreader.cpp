@@ -4,6 +4,7 @@
 
 #include <mdbtools.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace dictionary {
@@ -40,6 +41,9 @@ void readJetTable(const std::string &path, const std::string &tableName, const s
                   const std::function<void(const std::vector<JetValue> &)> &onRow,
                   const std::function<void(std::size_t)> &onStart)
 {
+    // Jet 3 (Access 97) files keep text in one code page, which libmdb takes for Western
+    // European unless told otherwise; a Turkish dictionary is in Windows Turkish (1254).
+    setenv("MDB_JET3_CHARSET", "CP1254", 1);
     std::unique_ptr<MdbHandle, HandleCloser> mdb(mdb_open(path.c_str(), MDB_NOFLAGS));
     if (!mdb)
         throw JetReadError("dosya bir Access veritabanı olarak açılamadı");

@@ -24,6 +24,7 @@ using JetValue = std::optional<std::string>;
 
 // Reads every row of `table` in file order and calls `onRow` with the values of `columns`,
 // in that order. Table and column names are matched as libmdb does (case-insensitively).
+// Jet 3 text is read as Windows Turkish (code page 1254).
 // `onStart`, when given, first learns the row count that the table definition states.
 void readJetTable(const std::string &path, const std::string &table, const std::vector<std::string> &columns,
                   const std::function<void(const std::vector<JetValue> &)> &onRow,

@@ -5,7 +5,6 @@
 #include "rowstream.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -25,8 +24,6 @@ int main(int argc, char **argv)
         std::fputs("usage: cumlekur-reader FILE\n", stderr);
         return 2;
     }
-    // Jet 3 (Access 97) files keep text in one code page; a Turkish dictionary uses 1254.
-    setenv("MDB_JET3_CHARSET", "CP1254", 1);
     std::string buffer;
     std::uint32_t rows = 0;
     try {

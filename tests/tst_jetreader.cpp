@@ -50,8 +50,10 @@ void TestJetReader::readsAccessFiles()
     QCOMPARE(QString::fromStdString(*unicode[2][1]), QStringLiteral("Мир"));
     QCOMPARE(QString::fromStdString(*unicode[4][1]), QStringLiteral("漢字仮名交じり文"));
 
-    const auto deleted = readAll(m_fixtures + "/access/jet4-deleted-rows.mdb", "Table", {"z", "y"});
+    // Deleted rows do not come back.
+    const auto deleted = readAll(m_fixtures + "/access/jet4-deleted-rows.mdb", "Table", {"a", "b"});
     QCOMPARE(deleted.size(), std::size_t(2));
+    QCOMPARE(deleted[1][1], JetValue("u"));
 
     const auto moved = readAll(m_fixtures + "/access/jet4-overflow-rows.mdb", "Table1", {"data1", "data3"});
     QCOMPARE(moved.size(), std::size_t(7));

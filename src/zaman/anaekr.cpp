@@ -1,11 +1,12 @@
 // The main window: building it from the layout table, start-up, the status line.
 #include "anaekr.h"
 
+#include "catalogue.h"
 #include "dictionarygridmodel.h"
 #include "mainlayout.h"
 #include "messages.h"
 #include "multirowtabs.h"
-#include "tensepages.h"
+#include "sentenceedit.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -110,6 +111,7 @@ void Tanaekr::buildLayout()
         case ControlKind::ListBox: widget = new QListWidget(client); break;
         case ControlKind::Button: widget = new QPushButton(text, client); break;
         case ControlKind::LineEdit: widget = new QLineEdit(text, client); break;
+        case ControlKind::SentenceEdit: widget = new SentenceEdit(client); break;
         case ControlKind::Grid: {
             m_grid = new QTableView(client);
             m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -146,17 +148,6 @@ void Tanaekr::buildLayout()
     }
 }
 
-void Tanaekr::buildTensePages()
-{
-    for (const TensePageSpec &spec : kTensePages) {
-        auto *page = new QWidget;
-        page->setObjectName(QString::fromLatin1(spec.name));
-        m_pages->addPage(page, QString::fromUtf8(spec.caption), QString::fromUtf8(spec.hint));
-        m_controls.insert(page->objectName(), page);
-    }
-    m_pages->setCurrentIndex(kStoredTensePage);
-}
-
 void Tanaekr::bindHandlers()
 {
     connect(m_pages, &MultiRowTabWidget::currentChangedByUser, this, [this] { runHandler([this] { degis(); }); });
@@ -164,6 +155,13 @@ void Tanaekr::bindHandlers()
     connect(m_pages, &MultiRowTabWidget::tabAreaHovered, this, [this] { runHandler([this] { move(m_pages); }); });
     auto *kelara = qobject_cast<QLineEdit *>(m_controls.value(QStringLiteral("kelara")));
     connect(kelara, &QLineEdit::textChanged, this, [this] { runHandler([this] { kelaraChange(); }); });
+    auto bindButton = [this](const char *name, void (Tanaekr::*handler)()) {
+        connect(qobject_cast<QPushButton *>(m_controls.value(QString::fromLatin1(name))), &QPushButton::clicked, this,
+                [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
+    };
+    bindButton("cumbirb", &Tanaekr::cumbirbClick);
+    bindButton("tumsecb", &Tanaekr::tumsecbClick);
+    bindButton("kopyalab", &Tanaekr::kopyalabClick);
     // A press on a cell makes its row current before the click handler runs.
     connect(m_grid, &QAbstractItemView::pressed, this,
             [this](const QModelIndex &index) { runHandler([&] { gridPressed(index.row()); }); });
@@ -213,8 +211,9 @@ void Tanaekr::show(QObject *)
     m_table.setFiltered(true);
     // 5. The record count; with the dictionary closed this fails and the rest is not done.
     setStatus(QStringLiteral("Kayıt Sayısı: ") + QString::number(m_table.recordCount()));
-    // 6. The first tense page (the status line keeps the count).
+    // 6. The first tense page and its first form page (the status line keeps the count).
     m_pages->setCurrentIndex(0);
+    formControl(0)->setCurrentIndex(0);
     // 7.-8. English search order.
     SearchOrder = QStringLiteral("Deyim");
     m_table.setIndexFieldNames(QStringLiteral("Deyim"));

@@ -2,6 +2,7 @@
 // handlers of start-up, the status line and opening the dictionary.
 #pragma once
 
+#include "catalogue.h"
 #include "dictionarytable.h"
 
 #include <QHash>
@@ -13,6 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QStatusBar;
+class QTabWidget;
 class QTableView;
 
 namespace zaman {
@@ -53,6 +55,15 @@ public:
     QString LastLetter;
     QString ConnectionString;
 
+    // The catalogue: slot boxes by SlotId number (1 to 392), the open tense page (-1 for
+    // none) and each tense's form control.
+    QLineEdit *slotBox(int id) const;
+    QString slotText(int id) const;
+    void setSlotText(int id, const QString &text);
+    int currentTensePage() const;
+    QTabWidget *formControl(int tense) const;
+    QLineEdit *sentenceBox() const;
+
     // Opening the dictionary.
     void ConnectToMSAccessDB(const QString &fileName, const QString &password);
     QString GetDBPath(const QString &fileName);
@@ -65,6 +76,8 @@ protected:
 private:
     void buildLayout();
     void buildTensePages();
+    void buildFormPage(QTabWidget *forms, const PatternSpec &pattern, bool showsHints);
+    void bindSlotButton(QPushButton *button, SlotHandler handler);
     void bindHandlers();
     void setStatus(const QString &text);
 
@@ -74,12 +87,17 @@ private:
     void move(QObject *sender);
     void kelaraChange();
     void gridPressed(int row);
+    void cumbirbClick();
+    void tumsecbClick();
+    void kopyalabClick();
 
     StartupEnvironment m_environment;
     dictionary::DictionaryTable m_table;
     DictionaryGridModel *m_gridModel = nullptr;
     QHash<QString, QWidget *> m_controls;
     MultiRowTabWidget *m_pages = nullptr;
+    std::array<QTabWidget *, kTensePages.size()> m_formControls{};
+    std::array<QLineEdit *, kSlots.size()> m_slotBoxes{};
     QStatusBar *m_status = nullptr;
     QTableView *m_grid = nullptr;
     bool m_shown = false;

@@ -6,7 +6,7 @@
 
 namespace zaman {
 
-enum class ControlKind { TensePages, Label, ListBox, Button, LineEdit, Grid, StatusBar };
+enum class ControlKind { TensePages, Label, ListBox, Button, LineEdit, SentenceEdit, Grid, StatusBar };
 
 inline constexpr int kDefaultColour = -1;
 inline constexpr int kRed = 0xFF0000, kPurple = 0x800080, kBlue = 0x0000FF, kGreen = 0x008000, kTeal = 0x008080,
@@ -56,7 +56,7 @@ inline constexpr std::array<ControlSpec, 32> kMainLayout = {{
     {"Listzaman", ControlKind::ListBox, 607, 232, 100, 58, "", kOwnFont, kDefaultColour, kDefaultColour},
     {"cumbirb", ControlKind::Button, 5, 295, 110, 25, "Cümleyi birleştir >", kArialBold11, kPurple, kDefaultColour},
     {"icumle",
-     ControlKind::LineEdit,
+     ControlKind::SentenceEdit,
      120,
      296,
      400,

@@ -51,14 +51,7 @@ void TestMainWindow::initTestCase()
 
 std::unique_ptr<zaman::Tanaekr> TestMainWindow::start(const std::vector<jetwriter::DictionaryRow> *rows)
 {
-    const QString programDir = m_dir.filePath(QString::number(QRandomGenerator::global()->generate()));
-    QDir().mkpath(programDir);
-    if (rows)
-        testsupport::writeDictionary(programDir + "/itsozluk.MDB", *rows);
-    auto window = std::make_unique<zaman::Tanaekr>(
-        zaman::StartupEnvironment{programDir, [](QWidget *, const QString &) { return QString(); }});
-    window->show();
-    return window;
+    return testsupport::startTutor(m_dir, rows);
 }
 
 void TestMainWindow::layoutFromTheTable()

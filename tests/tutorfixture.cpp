@@ -1,8 +1,13 @@
 // Test support for the main window.
 #include "tutorfixture.h"
 
+#include "anaekr.h"
 #include "dictionaryloader.h"
+#include "jetfile.h"
 #include "messages.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace testsupport {
 
@@ -15,5 +20,18 @@ MessageLog::MessageLog()
 MessageLog::~MessageLog() { zaman::setMessageHandlers({}, {}); }
 
 void useBuiltReaderHelper() { dictionary::DictionaryLoader::setHelperPath(QStringLiteral(CUMLEKUR_READER_PATH)); }
+
+std::unique_ptr<zaman::Tanaekr> startTutor(QTemporaryDir &dir, const std::vector<jetwriter::DictionaryRow> *rows)
+{
+    static int started = 0;
+    const QString programDir = dir.filePath(QStringLiteral("program%1").arg(++started));
+    QDir().mkpath(programDir);
+    if (rows)
+        writeDictionary(programDir + QStringLiteral("/itsozluk.MDB"), *rows);
+    auto window = std::make_unique<zaman::Tanaekr>(
+        zaman::StartupEnvironment{programDir, [](QWidget *, const QString &) { return QString(); }});
+    window->show();
+    return window;
+}
 
 }  // namespace testsupport

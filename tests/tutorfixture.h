@@ -2,7 +2,16 @@
 // reading helper of the build.
 #pragma once
 
+#include "dictionaryrow.h"
+
 #include <QStringList>
+#include <memory>
+#include <vector>
+
+class QTemporaryDir;
+namespace zaman {
+class Tanaekr;
+}
 
 namespace testsupport {
 
@@ -17,5 +26,9 @@ public:
 
 // Points the dictionary loader at the build's reading helper.
 void useBuiltReaderHelper();
+
+// A main window started and shown with a dictionary of `rows` beside the program (in a new
+// folder of `dir`), or with none and the open-file dialog cancelled.
+std::unique_ptr<zaman::Tanaekr> startTutor(QTemporaryDir &dir, const std::vector<jetwriter::DictionaryRow> *rows);
 
 }  // namespace testsupport

@@ -17,11 +17,13 @@ namespace zaman {
 
 namespace {
 
+// Every attribute set, so that nothing is inherited from the tense pages' bold italic.
 QFont arial(int pixels, bool bold)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixels);
     font.setBold(bold);
+    font.setItalic(false);
     return font;
 }
 
@@ -111,6 +113,9 @@ void Tanaekr::buildFormPage(QTabWidget *forms, const PatternSpec &pattern, bool 
         box->setObjectName(slotId);
         box->setGeometry(slot.boxX, kBoxY, slot.boxWidth, kBoxHeight);
         box->setFont(arial(13, false));
+        QPalette boxColours = box->palette();
+        boxColours.setColor(QPalette::Text, Qt::black);
+        box->setPalette(boxColours);
         m_slotBoxes[std::size_t(id - 1)] = box;
 
         if (isContentSlot(slot.role)) {

@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "multirowtabs.h"
 #include "sentenceedit.h"
+#include "wordlists.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -135,7 +136,14 @@ void Tanaekr::buildLayout()
         applyColours(widget, spec);
         m_controls.insert(widget->objectName(), widget);
     }
-    m_controls.value(QStringLiteral("soruk"))->hide();
+    for (const WordListSpec &list : kCommonWordLists)
+        for (const char *item : list.items)
+            qobject_cast<QListWidget *>(m_controls.value(QString::fromLatin1(list.name)))
+                ->addItem(QString::fromUtf8(item));
+    auto *questionWords = qobject_cast<QListWidget *>(m_controls.value(QStringLiteral("soruk")));
+    for (const char *word : kQuestionWords)
+        questionWords->addItem(QString::fromLatin1(word));
+    questionWords->hide();
     buildTensePages();
     m_gridModel = new DictionaryGridModel(m_table, this);
 
@@ -148,6 +156,12 @@ void Tanaekr::buildLayout()
     }
 }
 
+void Tanaekr::bindButton(const char *name, void (Tanaekr::*handler)())
+{
+    connect(qobject_cast<QPushButton *>(m_controls.value(QString::fromLatin1(name))), &QPushButton::clicked, this,
+            [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
+}
+
 void Tanaekr::bindHandlers()
 {
     connect(m_pages, &MultiRowTabWidget::currentChangedByUser, this, [this] { runHandler([this] { degis(); }); });
@@ -155,13 +169,10 @@ void Tanaekr::bindHandlers()
     connect(m_pages, &MultiRowTabWidget::tabAreaHovered, this, [this] { runHandler([this] { move(m_pages); }); });
     auto *kelara = qobject_cast<QLineEdit *>(m_controls.value(QStringLiteral("kelara")));
     connect(kelara, &QLineEdit::textChanged, this, [this] { runHandler([this] { kelaraChange(); }); });
-    auto bindButton = [this](const char *name, void (Tanaekr::*handler)()) {
-        connect(qobject_cast<QPushButton *>(m_controls.value(QString::fromLatin1(name))), &QPushButton::clicked, this,
-                [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
-    };
     bindButton("cumbirb", &Tanaekr::cumbirbClick);
     bindButton("tumsecb", &Tanaekr::tumsecbClick);
     bindButton("kopyalab", &Tanaekr::kopyalabClick);
+    bindBrowsing();
     // A press on a cell makes its row current before the click handler runs.
     connect(m_grid, &QAbstractItemView::pressed, this,
             [this](const QModelIndex &index) { runHandler([&] { gridPressed(index.row()); }); });

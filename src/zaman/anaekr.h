@@ -19,6 +19,8 @@ class QTableView;
 
 namespace zaman {
 
+enum class ClassHandler;
+struct ListHandlerSpec;
 class DictionaryGridModel;
 class MultiRowTabWidget;
 
@@ -72,12 +74,16 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLayout();
     void buildTensePages();
     void buildFormPage(QTabWidget *forms, const PatternSpec &pattern, bool showsHints);
     void bindSlotButton(QPushButton *button, SlotHandler handler);
+    void bindBrowsing();
+    void bindButton(const char *name, void (Tanaekr::*handler)());
+    QString hintOf(const QWidget *control) const;
     void bindHandlers();
     void setStatus(const QString &text);
 
@@ -87,6 +93,18 @@ private:
     void move(QObject *sender);
     void kelaraChange();
     void gridPressed(int row);
+    // Word browsing, slot targeting, toggles and question words.
+    void classHandler(ClassHandler handler, const QString &currentHint);
+    void ingarabutClick();
+    void turkarabutClick();
+    void searchFrom(const QString &field);
+    void setSearchOrder(const QString &field);
+    void listHandler(const ListHandlerSpec &spec, const QString &word);
+    void toggle(SlotHandler handler, const QString &currentHint);
+    void sorukgos(const QString &currentHint);
+    void soruakt(const QString &word);
+    void sorukcik();
+
     void cumbirbClick();
     void tumsecbClick();
     void kopyalabClick();

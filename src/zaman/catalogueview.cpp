@@ -133,14 +133,6 @@ void Tanaekr::buildFormPage(QTabWidget *forms, const PatternSpec &pattern, bool 
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void Tanaekr::bindSlotButton(QPushButton *button, SlotHandler handler)
-{
-    // The handlers of word browsing, targeting and the toggles are bound here as they land;
-    // a button without a handler does nothing when clicked.
-    (void)button;
-    (void)handler;
-}
-
 QLineEdit *Tanaekr::slotBox(int id) const { return m_slotBoxes.at(std::size_t(id - 1)); }
 
 QString Tanaekr::slotText(int id) const { return slotBox(id)->text(); }

@@ -176,6 +176,7 @@ void Tanaekr::bindHandlers()
     // A press on a cell makes its row current before the click handler runs.
     connect(m_grid, &QAbstractItemView::pressed, this,
             [this](const QModelIndex &index) { runHandler([&] { gridPressed(index.row()); }); });
+    connect(m_grid, &QAbstractItemView::clicked, this, [this] { runHandler([this] { hucresec(); }); });
     connect(&m_table, &dictionary::DictionaryTable::currentChanged, this, [this](int position) {
         if (!m_grid->model())
             return;

@@ -105,6 +105,7 @@ private:
     void soruakt(const QString &word);
     void sorukcik();
 
+    void hucresec();
     void cumbirbClick();
     void tumsecbClick();
     void kopyalabClick();

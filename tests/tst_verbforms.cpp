@@ -1,0 +1,272 @@
+// The irregular verb tables and the English verb forms: the tables' exact lookups, the
+// spelling rules, and every verb of the bundled dictionary against WordNet's list of
+// inflections, an independent reference.
+#include "irregularverbs.h"
+#include "jetreader.h"
+#include "verbforms.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+
+using zcevir1::IrregularVerbTables;
+using zcevir1::VerbForm;
+using zcevir1::verbForm;
+
+// Doubling that WordNet's list lacks but English has: re + admit, re + commit.
+static const QSet<QString> kDoublingWordNetOmits = {"readmit", "recommit"};
+
+class TestVerbForms : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tableLookups_data();
+    void tableLookups();
+    void earlierAnswersStand();
+    void forms_data();
+    void forms();
+    void dictionaryVerbsAgreeWithWordNet();
+};
+
+void TestVerbForms::tableLookups_data()
+{
+    QTest::addColumn<QString>("lookup");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("answer");  // null: not found
+    const QString none;
+    const struct {
+        const char *lookup, *word, *answer;
+    } rows[] = {
+        {"ParticipleOf", "go", "gone"},
+        {"ParticipleOf", "get", "gotten"},
+        {"ParticipleOf", "awake", "awaked"},
+        {"ParticipleOf", "hang", "hanged"},
+        {"ParticipleOf", "bid", "bidden"},
+        {"ParticipleOf", "wet", "wet"},
+        {"ParticipleOf", "Go", nullptr},
+        {"ParticipleOf", "go ", nullptr},
+        {"ParticipleOf", "give up", nullptr},
+        {"ParticipleOf", "walk", nullptr},
+        {"ParticipleOf", "arise", "arisen"},
+        {"PastOf", "go", "went"},
+        {"PastOf", "bid", "bade"},
+        {"PastOf", "hang", "hanged"},
+        {"PastOf", "show", "showed"},
+        {"PastOf", "wake", "woke"},
+        {"PastOf", "can", "could"},
+        {"PastOf", "deal", "dealt"},
+        {"BaseOf", "gone", "go"},
+        {"BaseOf", "awoke", "awake"},
+        {"BaseOf", "awaked", "awake"},
+        {"BaseOf", "hung", "hang"},
+        {"BaseOf", "hanged", "hang"},
+        {"BaseOf", "sent", "sent"},
+        {"BaseOf", "wetted", "wet"},
+        {"BaseOf", "wet", "wet"},
+        {"BaseOf", "went", nullptr},
+        {"BaseOf", "saw", nullptr},
+        {"BaseOf", "bought", "buy"},
+        {"BaseOf", "withdrawn", "withdraw"},
+        {"BaseOf", "ground", "grind"},
+        {"BaseOf", "got", "get"},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.lookup, row.word)
+            << row.lookup << row.word << (row.answer ? QString::fromLatin1(row.answer) : none);
+}
+
+void TestVerbForms::tableLookups()
+{
+    QFETCH(QString, lookup);
+    QFETCH(QString, word);
+    QFETCH(QString, answer);
+    const std::optional<QString> found = lookup == "ParticipleOf" ? IrregularVerbTables::ParticipleOf(word)
+        : lookup == "PastOf"                                      ? IrregularVerbTables::PastOf(word)
+                                                                  : IrregularVerbTables::BaseOf(word);
+    QCOMPARE(found.has_value(), !answer.isNull());
+    if (found)
+        QCOMPARE(*found, answer);
+    QCOMPARE(zcevir1::kIrregularVerbs.size(), std::size_t(122));
+}
+
+void TestVerbForms::earlierAnswersStand()
+{
+    // A caller keeps its answer when a lookup finds nothing, and takes the next one that does.
+    QString pastResult;
+    auto pastOf = [&](const QString &w) { pastResult = IrregularVerbTables::PastOf(w).value_or(pastResult); };
+    auto baseOf = [&](const QString &w) { pastResult = IrregularVerbTables::BaseOf(w).value_or(pastResult); };
+    pastOf("go");
+    pastOf("walk");
+    QCOMPARE(pastResult, QStringLiteral("went"));
+    baseOf("written");
+    QCOMPARE(pastResult, QStringLiteral("write"));
+}
+
+void TestVerbForms::forms_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("ing");
+    QTest::addColumn<QString>("past");
+    QTest::addColumn<QString>("participle");
+    const struct {
+        const char *verb, *ing, *past, *participle;
+    } rows[] = {
+        {"make", "making", "made", "made"},
+        {"write", "writing", "wrote", "written"},
+        {"see", "seeing", "saw", "seen"},
+        {"agree", "agreeing", "agreed", "agreed"},
+        {"hoe", "hoeing", "hoed", "hoed"},
+        {"dye", "dyeing", "dyed", "dyed"},
+        {"be", "being", "was", "been"},
+        {"lie", "lying", "lay", "lain"},
+        {"die", "dying", "died", "died"},
+        {"sit", "sitting", "sat", "sat"},
+        {"stop", "stopping", "stopped", "stopped"},
+        {"run", "running", "ran", "run"},
+        {"get", "getting", "got", "gotten"},
+        {"plan", "planning", "planned", "planned"},
+        {"begin", "beginning", "began", "begun"},
+        {"forget", "forgetting", "forgot", "forgotten"},
+        {"admit", "admitting", "admitted", "admitted"},
+        {"occur", "occurring", "occurred", "occurred"},
+        {"prefer", "preferring", "preferred", "preferred"},
+        {"control", "controlling", "controlled", "controlled"},
+        {"show", "showing", "showed", "shown"},
+        {"fix", "fixing", "fixed", "fixed"},
+        {"play", "playing", "played", "played"},
+        {"open", "opening", "opened", "opened"},
+        {"visit", "visiting", "visited", "visited"},
+        {"happen", "happening", "happened", "happened"},
+        {"listen", "listening", "listened", "listened"},
+        {"panic", "panicking", "panicked", "panicked"},
+        {"travel", "travelling", "travelled", "travelled"},
+        {"love", "loving", "loved", "loved"},
+        {"study", "studying", "studied", "studied"},
+        {"try", "trying", "tried", "tried"},
+        {"need", "needing", "needed", "needed"},
+        {"succeed", "succeeding", "succeeded", "succeeded"},
+        {"eat", "eating", "ate", "eaten"},
+        {"go", "going", "went", "gone"},
+        {"walk", "walking", "walked", "walked"},
+        {"wake", "waking", "woke", "woken"},
+        {"quit", "quitting", "quit", "quit"},
+        {"equip", "equipping", "equipped", "equipped"},
+        {"rain", "raining", "rained", "rained"},
+        {"upset", "upsetting", "upset", "upset"},
+        {"give up", "giving up", "gave up", "given up"},
+        {"look after", "looking after", "looked after", "looked after"},
+        {"Go", "Going", "Went", "Gone"},
+        {"SIT", "SITTING", "SAT", "SAT"},
+        {"e", "eing", "ed", "ed"},
+        {"", "", "", ""},
+        {"arise", "arising", "arose", "arisen"},
+        {"spread", "spreading", "spread", "spread"},
+        {"withdraw", "withdrawing", "withdrew", "withdrawn"},
+        {"dream", "dreaming", "dreamt", "dreamt"},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("'%s'", row.verb) << row.verb << row.ing << row.past << row.participle;
+}
+
+void TestVerbForms::forms()
+{
+    QFETCH(QString, verb);
+    QFETCH(QString, ing);
+    QFETCH(QString, past);
+    QFETCH(QString, participle);
+    QCOMPARE(verbForm(verb, VerbForm::Base), verb);
+    QCOMPARE(verbForm(verb, VerbForm::Ing), ing);
+    QCOMPARE(verbForm(verb, VerbForm::Past), past);
+    QCOMPARE(verbForm(verb, VerbForm::Participle), participle);
+}
+
+void TestVerbForms::dictionaryVerbsAgreeWithWordNet()
+{
+    // WordNet's verb.exc lists the inflected forms that its rules cannot derive: irregular
+    // pasts and participles and every doubled consonant (stopped stop, travelling travel).
+    QFile exceptions(QStringLiteral("/usr/share/wordnet/verb.exc"));
+    if (!exceptions.open(QIODevice::ReadOnly))
+        QSKIP("WordNet's verb.exc is not installed (Debian package wordnet-base): the independent check is skipped");
+    QHash<QString, QSet<QString>> inflected;  // base → its listed forms
+    while (!exceptions.atEnd()) {
+        const QStringList parts = QString::fromLatin1(exceptions.readLine()).simplified().split(u' ');
+        if (parts.size() >= 2 && !parts[0].contains(u'_'))
+            for (qsizetype i = 1; i < parts.size(); ++i)
+                inflected[parts[i]].insert(parts[0]);
+    }
+
+    QSet<QString> verbs;
+    dictionary::readJetTable(BUNDLED_DICTIONARY_PATH, "ET", {"Deyim", "tur"}, [&](const auto &values) {
+        if (values[0] && values[1] && *values[1] == "fiil")
+            verbs.insert(QString::fromStdString(*values[0]));
+    });
+    QVERIFY(verbs.size() > 6000);
+
+    // Auxiliaries and modals are verbs of the dictionary, but no base forms to inflect.
+    const QSet<QString> notInflected = {"am",   "is",    "are",    "was",  "were",  "been", "does",
+                                        "did",  "has",   "had",    "can",  "could", "may",  "might",
+                                        "must", "shall", "should", "will", "would"};
+    // Verbs whose form here is as right as the one WordNet lists: another spelling (biased),
+    // the modern regular form beside an archaic or American one (blessed/blest, dived/dove,
+    // chided/chid), an adjective-only participle (melted/molten, shaved/shaven), and hang,
+    // whose table answer is hanged.
+    const QSet<QString> variants = {
+        "bias",  "coif",    "thrive", "gild",     "shave",    "melt",  "work",       "prove",    "dive",     "curse",
+        "bless", "address", "bypass", "overpass", "transfix", "clepe", "pasquinade", "heave",    "stave",    "sneak",
+        "grave", "chide",   "clothe", "reave",    "gnaw",     "hang",  "geld",       "unclothe", "overflow", "upheave"};
+    QStringList disagreements;
+    int checked = 0;
+    for (const QString &verb : std::as_const(verbs)) {
+        if (verb.size() < 2 || notInflected.contains(verb) || variants.contains(verb) ||
+            !std::all_of(verb.cbegin(), verb.cend(), [](QChar c) { return c.isLower(); }))
+            continue;  // phrases, names and abbreviations
+        ++checked;
+        QStringList listedIng, listedEd;
+        for (QString form : inflected.value(verb)) {
+            form.remove(u'-');  // co-opting for coopt
+            (form.endsWith(QLatin1String("ing")) ? listedIng : listedEd) << form;
+        }
+        // Where WordNet doubles a final consonant, so must we; where we double it in a verb
+        // of more than one syllable (where the stress decides), WordNet must list it too.
+        // For one-syllable verbs the doubling rule is certain and WordNet's list incomplete.
+        static const QRegularExpression vowels(QStringLiteral("[aeiouy]+"));
+        int groups = 0;
+        for (auto match = vowels.globalMatch(verb); match.hasNext(); match.next())
+            ++groups;
+        const bool oneSyllable = groups == 1;
+        auto judge = [&](const QString &form, const QStringList &listed, const QString &suffix) {
+            const QString doubled = verb + verb.back() + suffix;
+            if (listed.contains(form) || form == verb)
+                return true;
+            if (form == doubled)
+                return oneSyllable || verb.endsWith(u'l') || kDoublingWordNetOmits.contains(verb);
+            if (listed.contains(doubled))
+                return false;
+            const bool regular = form.endsWith(suffix) || form.endsWith(QLatin1String("ied"));
+            return regular || listed.isEmpty();  // an irregular form of ours must be one WordNet lists
+        };
+        const QString ing = verbForm(verb, VerbForm::Ing);
+        if (!judge(ing, listedIng, QStringLiteral("ing")))
+            disagreements << QStringLiteral("%1: -ing %2, WordNet %3").arg(verb, ing, listedIng.join('/'));
+        const QString past = verbForm(verb, VerbForm::Past), participle = verbForm(verb, VerbForm::Participle);
+        for (const QString &form : {past, participle})
+            if (!judge(form, listedEd, QStringLiteral("ed")))
+                disagreements << QStringLiteral("%1: %2, WordNet %3").arg(verb, form, listedEd.join('/'));
+        // A verb WordNet inflects irregularly must not come out regular.
+        const bool irregularListed = std::any_of(listedEd.cbegin(), listedEd.cend(), [](const QString &form) {
+            return !form.endsWith(QLatin1String("ed")) && !form.endsWith(u's');
+        });
+        if (irregularListed && !listedEd.contains(past) && !listedEd.contains(participle) && past != verb)
+            disagreements << QStringLiteral("%1: %2, %3, WordNet %4").arg(verb, past, participle, listedEd.join('/'));
+    }
+    disagreements.removeDuplicates();
+    for (const QString &disagreement : std::as_const(disagreements))
+        qWarning("%s", qPrintable(disagreement));
+    QVERIFY(checked > 5000);
+    QVERIFY2(disagreements.isEmpty(), qPrintable(QString::number(disagreements.size()) + " disagreements"));
+}
+
+QTEST_GUILESS_MAIN(TestVerbForms)
+#include "tst_verbforms.moc"

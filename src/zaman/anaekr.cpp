@@ -172,6 +172,7 @@ void Tanaekr::bindHandlers()
     bindButton("cumbirb", &Tanaekr::cumbirbClick);
     bindButton("tumsecb", &Tanaekr::tumsecbClick);
     bindButton("kopyalab", &Tanaekr::kopyalabClick);
+    bindButton("itcevir", &Tanaekr::itcevirClick);
     bindBrowsing();
     // A press on a cell makes its row current before the click handler runs.
     connect(m_grid, &QAbstractItemView::pressed, this,

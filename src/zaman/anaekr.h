@@ -4,6 +4,7 @@
 
 #include "catalogue.h"
 #include "dictionarytable.h"
+#include "translation.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -56,6 +57,8 @@ public:
     QString PastResult;
     QString LastLetter;
     QString ConnectionString;
+    zcevir1::TranslationWordTable TranslationWordTable;
+    int TranslationWordCount = 0;
 
     // The catalogue: slot boxes by SlotId number (1 to 392), the open tense page (-1 for
     // none) and each tense's form control.
@@ -106,6 +109,9 @@ private:
     void sorukcik();
 
     void hucresec();
+    void itcevirClick();
+    void RenderTurkish(int verbEntry, bool auxiliarySentence);
+    std::vector<zcevir1::WordRow> rowsFor(const QString &word);
     void cumbirbClick();
     void tumsecbClick();
     void kopyalabClick();

@@ -96,6 +96,7 @@ void Tanaekr::buildLayout()
     client->setFont(fontOf(kWindowFont, font()));
     setCentralWidget(client);
     menuBar()->setObjectName(QStringLiteral("Menu"));
+    buildHelpMenu();
 
     for (const ControlSpec &spec : kMainLayout) {
         const QString text = QString::fromUtf8(spec.text);

@@ -4,6 +4,7 @@
 
 #include "catalogue.h"
 #include "dictionarytable.h"
+#include "helpmenu.h"
 #include "translation.h"
 
 #include <QHash>
@@ -69,6 +70,10 @@ public:
     QTabWidget *formControl(int tense) const;
     QLineEdit *sentenceBox() const;
 
+    // The help windows, created after the main window; the folder of "program.htm".
+    void setHelpWindow(HelpTopic topic, HelpWindow *window);
+    QString otherProgramsFolder() const;
+
     // Opening the dictionary.
     void ConnectToMSAccessDB(const QString &fileName, const QString &password);
     QString GetDBPath(const QString &fileName);
@@ -77,6 +82,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -112,6 +118,15 @@ private:
     void itcevirClick();
     void RenderTurkish(int verbEntry, bool auxiliarySentence);
     std::vector<zcevir1::WordRow> rowsFor(const QString &word);
+    // The menu "Yardım".
+    void buildHelpMenu();
+    void sssprg();
+    void kullanprg();
+    void Programchakknda1Click();
+    void SrmBilgileri1Click();
+    void Dierprogramlarm1Click();
+    void showHelp(HelpTopic topic);
+
     void cumbirbClick();
     void tumsecbClick();
     void kopyalabClick();
@@ -126,6 +141,8 @@ private:
     QStatusBar *m_status = nullptr;
     QTableView *m_grid = nullptr;
     bool m_shown = false;
+    std::array<HelpWindow *, kHelpTopics> m_helpWindows{};
+    QString m_chosenDictionaryFolder;  // set when the dictionary was chosen in the dialog
 };
 
 // The one main window, once created.

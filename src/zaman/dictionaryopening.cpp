@@ -37,7 +37,10 @@ QString Tanaekr::GetDBPath(const QString &fileName)
     const QString beside = findIgnoringCase(m_environment.programDir, fileName);
     if (!beside.isEmpty())
         return beside;
-    return m_environment.chooseFile(this, QStringLiteral("MS Access DB (%1)").arg(fileName));
+    const QString chosen = m_environment.chooseFile(this, QStringLiteral("MS Access DB (%1)").arg(fileName));
+    if (!chosen.trimmed().isEmpty())
+        m_chosenDictionaryFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 bool Tanaekr::CheckIfAccessDB(const QString &path)

@@ -1,0 +1,166 @@
+// The help windows.
+#include "helpwindows.h"
+
+#include "anaekr.h"
+#include "helptexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace help {
+
+namespace {
+
+// clang-format off
+const TextWindowSpec kQuestions = {"Formsss", "Yayınladığım çalışmalar vesilesiyle sık sık muhatap olduğum sorulara cevaplarım", 410, 238, "Memosss", kQuestionsText, true};
+const TextWindowSpec kUsage = {"Formkullan", "Kullanma Bilgileri", 410, 235, "Memokullan", kUsageText, true};
+const TextWindowSpec kProgrammer = {"Formozgec", "Programcı Hakkında", 410, 235, "Memoozgec", kProgrammerText, true};
+const TextWindowSpec kVersion = {"Formsurum", "Sürüm Bilgileri", 410, 235, "Memosurum", kVersionText, false};
+// clang-format on
+
+QFont windowFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+void centre(QWidget *window)
+{
+    if (const QScreen *screen = window->screen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+void bringForward(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// Loads only files of the local disk: a page may not reach the network.
+class LocalPageView : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (!name.isLocalFile() && !name.isRelative())
+            return {};
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
+}  // namespace
+
+TextHelpWindow::TextHelpWindow(const TextWindowSpec &spec)
+{
+    setObjectName(QString::fromLatin1(spec.objectName));
+    setWindowTitle(QString::fromUtf8(spec.title));
+    setFont(windowFont());
+    resize(spec.width, spec.height);
+    auto *memo = new QPlainTextEdit(QString::fromUtf8(spec.text), this);
+    memo->setObjectName(QString::fromLatin1(spec.memoName));
+    memo->setGeometry(0, 0, 400, 200);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setBackgroundRole(QPalette::Light);
+    memo->viewport()->setBackgroundRole(QPalette::Light);
+    memo->setVerticalScrollBarPolicy(spec.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TextHelpWindow::present() { bringForward(this); }
+
+void TextHelpWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    centre(this);
+}
+
+TFormsss::TFormsss()
+    : TextHelpWindow(kQuestions)
+{
+}
+TFormkullan::TFormkullan()
+    : TextHelpWindow(kUsage)
+{
+}
+TFormozgec::TFormozgec()
+    : TextHelpWindow(kProgrammer)
+{
+}
+TFormsurum::TFormsurum()
+    : TextHelpWindow(kVersion)
+{
+}
+
+TFormdiger::TFormdiger(const QString &folder)
+    : m_folder(folder)
+    , m_view(new LocalPageView(this))
+{
+    setObjectName(QStringLiteral("Formdiger"));
+    setWindowTitle(QStringLiteral("Diğer Programlarım"));
+    setFont(windowFont());
+    resize(800, 570);
+    auto *nere = new QLabel(folder, this);  // the folder, never shown
+    nere->setObjectName(QStringLiteral("nere"));
+    nere->hide();
+    m_view->setObjectName(QStringLiteral("Web1"));
+    m_view->setOpenLinks(false);
+    connect(m_view, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
+        if (url.isLocalFile() || url.isRelative())
+            m_view->setSource(m_view->source().resolved(url));
+    });
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+}
+
+void TFormdiger::navigate()
+{
+    const QString page = QDir(m_folder).filePath(QStringLiteral("program.htm"));
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_view->setHtml(QStringLiteral("<h3>Sayfa bulunamadı</h3><p>%1 açılamadı.</p>").arg(page.toHtmlEscaped()));
+        return;
+    }
+    // Read anew at every click, so that a changed page shows its new text.
+    m_view->document()->setBaseUrl(QUrl::fromLocalFile(page));
+    m_view->setHtml(QString::fromUtf8(file.readAll()));
+}
+
+void TFormdiger::present()
+{
+    navigate();
+    bringForward(this);
+}
+
+void TFormdiger::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    centre(this);
+}
+
+std::vector<std::unique_ptr<QWidget>> createHelpWindows(zaman::Tanaekr &mainWindow)
+{
+    std::vector<std::unique_ptr<QWidget>> windows;
+    auto add = [&](auto window, zaman::HelpTopic topic) {
+        mainWindow.setHelpWindow(topic, window.get());
+        windows.push_back(std::move(window));
+    };
+    add(std::make_unique<TFormkullan>(), zaman::HelpTopic::Usage);
+    add(std::make_unique<TFormozgec>(), zaman::HelpTopic::Programmer);
+    add(std::make_unique<TFormsss>(), zaman::HelpTopic::Questions);
+    add(std::make_unique<TFormsurum>(), zaman::HelpTopic::Version);
+    add(std::make_unique<TFormdiger>(mainWindow.otherProgramsFolder()), zaman::HelpTopic::OtherPrograms);
+    return windows;
+}
+
+}  // namespace help

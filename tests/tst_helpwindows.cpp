@@ -136,8 +136,9 @@ void TestHelpWindows::pageOfTheChosenDictionaryFolder()
     QDir().mkpath(dir.filePath("program"));
     QDir().mkpath(dir.filePath("chosen"));
     QVERIFY(testsupport::writeDictionary(dir.filePath("chosen/sozluk.mdb"), {row("book", "kitap", "isim", "")}));
-    zaman::Tanaekr window(zaman::StartupEnvironment{
-        dir.filePath("program"), [&](QWidget *, const QString &) { return dir.filePath("chosen/sozluk.mdb"); }});
+    zaman::Tanaekr window(
+        zaman::StartupEnvironment{dir.filePath("program"), QString(),
+                                  [&](QWidget *, const QString &) { return dir.filePath("chosen/sozluk.mdb"); }});
     const auto windows = help::createHelpWindows(window);
     QCOMPARE(static_cast<help::TFormdiger *>(windows[4].get())->folder(), dir.filePath("chosen"));
     QCOMPARE(static_cast<help::TFormdiger *>(m_help[4].get())->folder(), m_dir.path());

@@ -21,6 +21,8 @@ private slots:
     void signature();
     void opensAtStartup_data();
     void opensAtStartup();
+    void looksBesideThenInTheDataFolder_data();
+    void looksBesideThenInTheDataFolder();
 };
 
 void TestOpening::signature_data()
@@ -146,7 +148,7 @@ void TestOpening::opensAtStartup()
     testsupport::MessageLog log;
     bool asked = false;
     zaman::StartupEnvironment environment{
-        programDir, [&](QWidget *, const QString &filter) {
+        programDir, QString(), [&](QWidget *, const QString &filter) {
             asked = true;
             [&] { QCOMPARE(filter, QStringLiteral("MS Access DB (itsozluk.MDB)")); }();
             return dialogAnswer.trimmed().isEmpty() ? dialogAnswer : dir.filePath(dialogAnswer);
@@ -170,6 +172,49 @@ void TestOpening::opensAtStartup()
         QVERIFY(window.ConnectionString.startsWith("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/"));
         QVERIFY(window.ConnectionString.endsWith(";Persist Security Info=False;Jet OLEDB:Database Password="));
     }
+}
+
+void TestOpening::looksBesideThenInTheDataFolder_data()
+{
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<bool>("inDataFolder");
+    QTest::addColumn<int>("records");  // 1: the one beside, 2: the data folder's, 3: the chosen one
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("beside the program") << true << true << 1 << false;
+    QTest::newRow("in the data folder") << false << true << 2 << false;
+    QTest::newRow("nowhere: the dialog") << false << false << 3 << true;
+}
+
+void TestOpening::looksBesideThenInTheDataFolder()
+{
+    QFETCH(bool, beside);
+    QFETCH(bool, inDataFolder);
+    QFETCH(int, records);
+    QFETCH(bool, asked);
+    QTemporaryDir dir;
+    for (const char *folder : {"bin", "share/cumlekur", "elsewhere"})
+        QDir().mkpath(dir.filePath(folder));
+    auto rows = [](int n) {
+        std::vector<jetwriter::DictionaryRow> r;
+        for (int i = 0; i < n; ++i)
+            r.push_back(row(("word" + std::to_string(i)).c_str(), "anlam", "isim", ""));
+        return r;
+    };
+    if (beside)
+        QVERIFY(testsupport::writeDictionary(dir.filePath("bin/itsozluk.MDB"), rows(1)));
+    if (inDataFolder)
+        QVERIFY(testsupport::writeDictionary(dir.filePath("share/cumlekur/ITSOZLUK.mdb"), rows(2)));
+    QVERIFY(testsupport::writeDictionary(dir.filePath("elsewhere/chosen.mdb"), rows(3)));
+    bool dialog = false;
+    testsupport::MessageLog log;
+    zaman::Tanaekr window(
+        zaman::StartupEnvironment{dir.filePath("bin"), dir.filePath("share/cumlekur"), [&](QWidget *, const QString &) {
+                                      dialog = true;
+                                      return dir.filePath("elsewhere/chosen.mdb");
+                                  }});
+    QCOMPARE(dialog, asked);
+    QCOMPARE(window.ETT().visibleCount(), records);
+    QVERIFY(log.errors.isEmpty() && log.information.isEmpty());
 }
 
 QTEST_MAIN(TestOpening)

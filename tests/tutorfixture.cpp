@@ -29,7 +29,7 @@ std::unique_ptr<zaman::Tanaekr> startTutor(QTemporaryDir &dir, const std::vector
     if (rows)
         writeDictionary(programDir + QStringLiteral("/itsozluk.MDB"), *rows);
     auto window = std::make_unique<zaman::Tanaekr>(
-        zaman::StartupEnvironment{programDir, [](QWidget *, const QString &) { return QString(); }});
+        zaman::StartupEnvironment{programDir, QString(), [](QWidget *, const QString &) { return QString(); }});
     window->show();
     return window;
 }

@@ -10,6 +10,7 @@
 #include "wordlists.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -65,7 +66,9 @@ void installFontSubstitutes()
 
 StartupEnvironment StartupEnvironment::standard()
 {
-    return {QCoreApplication::applicationDirPath(), [](QWidget *parent, const QString &filter) {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return {programDir, QDir::cleanPath(programDir + QStringLiteral("/" CUMLEKUR_DATA_FROM_BIN)),
+            [](QWidget *parent, const QString &filter) {
                 return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
             }};
 }

@@ -29,6 +29,7 @@ class MultiRowTabWidget;
 // What start-up takes from its surroundings; tests give their own.
 struct StartupEnvironment {
     QString programDir;  // where the dictionary is looked for first
+    QString dataDir;  // then here: the installed data folder
     // The open-file dialog: the chosen file's full name, or empty when cancelled.
     std::function<QString(QWidget *parent, const QString &filter)> chooseFile;
 

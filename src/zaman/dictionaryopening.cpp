@@ -34,9 +34,14 @@ void Tanaekr::ConnectToMSAccessDB(const QString &fileName, const QString &passwo
 
 QString Tanaekr::GetDBPath(const QString &fileName)
 {
-    const QString beside = findIgnoringCase(m_environment.programDir, fileName);
-    if (!beside.isEmpty())
-        return beside;
+    // Beside the program first, then in the installed data folder, and only then ask.
+    for (const QString &folder : {m_environment.programDir, m_environment.dataDir}) {
+        if (folder.isEmpty())
+            continue;
+        const QString found = findIgnoringCase(folder, fileName);
+        if (!found.isEmpty())
+            return found;
+    }
     const QString chosen = m_environment.chooseFile(this, QStringLiteral("MS Access DB (%1)").arg(fileName));
     if (!chosen.trimmed().isEmpty())
         m_chosenDictionaryFolder = QFileInfo(chosen).absolutePath();

@@ -88,6 +88,10 @@ Tanaekr::Tanaekr(StartupEnvironment environment, QWidget *parent)
 
 Tanaekr::~Tanaekr()
 {
+    // The table is a member and goes before the widgets, which Qt deletes after us: the
+    // grid must let go of its model over the table first.
+    m_grid->setModel(nullptr);
+    delete m_gridModel;
     if (anaekr == this)
         anaekr = nullptr;
 }

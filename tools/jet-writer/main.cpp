@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -29,6 +30,10 @@ std::filesystem::path createTemporaryBeside(const std::filesystem::path &output)
     if (fd < 0)
         throw std::runtime_error("cannot create a temporary file beside " + output.string() + ": " +
                                  std::strerror(errno));
+    // mkstemp makes the file private; the database gets the permissions of a new file.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
     close(fd);
     return pattern;
 }

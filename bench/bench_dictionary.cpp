@@ -1,0 +1,268 @@
+// What the learner waits for, on the bundled dictionary (about 42,000 rows) and on a
+// synthetic one of 1,000,000: opening (helper, stream, sort keys, indexes) against
+// mdb-export of the same file; the keystroke search typed letter by letter against a plain
+// linear scan; a class button, a list click, a sort change and a grid repaint; a ten-word
+// translation; and the memory the table takes.
+#include "dictionaryloader.h"
+#include "dictionarytable.h"
+#include "jet4writer.h"
+#include "syntheticrows.h"
+#include "translation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCollator>
+#include <QCoreApplication>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr std::size_t kMillion = 1'000'000;
+
+std::string millionPath()
+{
+    return (std::filesystem::temp_directory_path() / "cumlekur-bench-dictionary-1m.mdb").string();
+}
+
+const std::string &path(int which)
+{
+    static const std::string bundled = BUNDLED_DICTIONARY_PATH;
+    static const std::string million = [] {
+        const std::string p = millionPath();
+        if (!std::filesystem::exists(p)) {
+            std::ofstream out(p, std::ios::binary);
+            jetwriter::Jet4Writer writer(out, {45000.0, true});
+            for (const auto &row : bench::syntheticRows(kMillion))
+                writer.addRow(row);
+            writer.finish();
+        }
+        return p;
+    }();
+    return which == 0 ? bundled : million;
+}
+
+const char *name(int which) { return which == 0 ? "bundled" : "1M"; }
+
+// One opened table per dictionary, filtered and sorted as after start-up.
+dictionary::DictionaryTable &table(int which)
+{
+    static std::unique_ptr<dictionary::DictionaryTable> tables[2];
+    if (!tables[which]) {
+        tables[which] = std::make_unique<dictionary::DictionaryTable>();
+        tables[which]->open(dictionary::DictionaryLoader::load(QString::fromStdString(path(which))));
+        tables[which]->setFilter(QStringLiteral("tur > '' and turkce > ''"));
+        tables[which]->setFiltered(true);
+        tables[which]->setIndexFieldNames(QStringLiteral("Deyim"));
+    }
+    return *tables[which];
+}
+
+void BM_Open(benchmark::State &state)
+{
+    const int which = int(state.range(0));
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        dictionary::DictionaryTable opened;
+        opened.open(dictionary::DictionaryLoader::load(QString::fromStdString(path(which))));
+        rows = std::size_t(opened.visibleCount());
+    }
+    state.SetLabel(name(which));
+    state.counters["rows"] = double(rows);
+}
+
+void BM_MdbExport(benchmark::State &state)
+{
+    const int which = int(state.range(0));
+    const std::string command = "mdb-export -H " + path(which) + " ET > /dev/null";
+    for (auto _ : state)
+        if (std::system(command.c_str()) != 0)
+            state.SkipWithError("mdb-export failed");
+    state.SetLabel(name(which));
+}
+
+// The typed word, one letter more at each step: what kelaraChange does at each keystroke.
+const QStringList kTyped = {QStringLiteral("k"), QStringLiteral("ke"), QStringLiteral("kel"), QStringLiteral("kele"),
+                            QStringLiteral("kelem")};
+
+void BM_KeystrokeSearch(benchmark::State &state)
+{
+    dictionary::DictionaryTable &t = table(int(state.range(0)));
+    t.setIndexFieldNames(QStringLiteral("Deyim"));
+    int visible = 0;
+    for (auto _ : state)
+        for (const QString &typed : kTyped) {
+            t.setFilter(QStringLiteral("Deyim >= ") + dictionary::quoteLiteral(typed));
+            t.setFiltered(true);
+            visible = t.recordCount();
+            benchmark::DoNotOptimize(t.fieldValue(QStringLiteral("Deyim")));
+        }
+    state.SetLabel(name(int(state.range(0))));
+    state.counters["keystrokes"] = benchmark::Counter(double(kTyped.size()), benchmark::Counter::kIsIterationInvariant);
+    state.counters["visible"] = visible;
+}
+
+// The same answers by a plain scan: compare every row, keep the matches, sort them.
+void BM_KeystrokeLinearScan(benchmark::State &state)
+{
+    dictionary::DictionaryTable &t = table(int(state.range(0)));
+    t.setFilter(QString());
+    const QCollator collator = dictionary::turkishCollator();
+    std::vector<const QString *> words;
+    for (int i = 0; i < t.visibleCount(); ++i)
+        words.push_back(&t.visibleRow(i).fields[0]);
+    for (auto _ : state)
+        for (const QString &typed : kTyped) {
+            const QCollatorSortKey key = collator.sortKey(typed);
+            std::vector<const QString *> matches;
+            for (const QString *word : words)
+                if (!word->isNull() && collator.compare(*word, typed) >= 0)
+                    matches.push_back(word);
+            benchmark::DoNotOptimize(matches.data());
+        }
+    state.SetLabel(name(int(state.range(0))));
+}
+
+void BM_ClassButton(benchmark::State &state)
+{
+    dictionary::DictionaryTable &t = table(int(state.range(0)));
+    const QString filters[] = {QStringLiteral("tur = 'fiil' and turkce > ''"),
+                               QStringLiteral("tur = 'isim' and turkce > ''")};
+    int n = 0;
+    for (auto _ : state) {
+        t.setIndexFieldNames(QStringLiteral("turkce"));
+        t.setFilter(filters[n++ % 2]);
+        t.setFiltered(true);
+        benchmark::DoNotOptimize(t.recordCount());
+    }
+    state.SetLabel(name(int(state.range(0))));
+}
+
+void BM_ListClick(benchmark::State &state)
+{
+    dictionary::DictionaryTable &t = table(int(state.range(0)));
+    const QString filters[] = {QStringLiteral("(tur = 'zarf') and (genis= 'h') and (Deyim>= 'quickly')"),
+                               QStringLiteral("(tur = 'fiil') and (Deyim>= 'read')")};
+    int n = 0;
+    for (auto _ : state) {
+        t.setIndexFieldNames(QStringLiteral("Deyim"));
+        t.setFilter(filters[n++ % 2]);
+        t.setFiltered(true);
+        benchmark::DoNotOptimize(t.recordCount());
+    }
+    state.SetLabel(name(int(state.range(0))));
+}
+
+// One plain pass over every row, the yardstick for a click.
+void BM_OneLinearPass(benchmark::State &state)
+{
+    dictionary::DictionaryTable &t = table(int(state.range(0)));
+    t.setFilter(QString());
+    for (auto _ : state) {
+        std::size_t verbs = 0;
+        for (int i = 0; i < t.visibleCount(); ++i)
+            verbs += t.visibleRow(i).fields[2] == QLatin1String("fiil");
+        benchmark::DoNotOptimize(verbs);
+    }
+    state.SetLabel(name(int(state.range(0))));
+}
+
+void BM_SortChange(benchmark::State &state)
+{
+    dictionary::DictionaryTable &t = table(int(state.range(0)));
+    t.setFilter(QStringLiteral("tur > '' and turkce > ''"));
+    int n = 0;
+    for (auto _ : state) {
+        t.setIndexFieldNames(n++ % 2 ? QStringLiteral("Deyim") : QStringLiteral("turkce"));
+        benchmark::DoNotOptimize(t.currentPosition());
+    }
+    state.SetLabel(name(int(state.range(0))));
+}
+
+// What a grid repaint reads: the texts of the visible rows (seven rows fit the grid).
+void BM_GridRepaint(benchmark::State &state)
+{
+    dictionary::DictionaryTable &t = table(int(state.range(0)));
+    t.setFilter(QStringLiteral("tur > '' and turkce > ''"));
+    for (auto _ : state) {
+        std::size_t characters = 0;
+        for (int r = t.currentPosition(); r < std::min(t.visibleCount(), t.currentPosition() + 7); ++r)
+            for (int c = 0; c < 3; ++c)
+                characters += std::size_t(t.visibleRow(r).fields[c].size());
+        benchmark::DoNotOptimize(characters);
+    }
+    state.SetLabel(name(int(state.range(0))));
+}
+
+void BM_TenWordTranslation(benchmark::State &state)
+{
+    dictionary::DictionaryTable &t = table(0);
+    const zcevir1::RowsFor rowsFor = [&](const QString &word) {
+        t.setFilter(QStringLiteral("Deyim = ") + dictionary::quoteLiteral(word));
+        t.setFiltered(true);
+        std::vector<zcevir1::WordRow> rows;
+        for (int i = 0; i < t.recordCount(); ++i) {
+            const auto &row = t.visibleRow(i);
+            rows.push_back({row.fields[0], row.fields[2], row.fields[1]});
+        }
+        return rows;
+    };
+    const QString sentence = QStringLiteral("I read the book quickly here today and she writes letters ");
+    QString turkish;
+    for (auto _ : state) {
+        zcevir1::TranslationWordTable words;
+        const QStringList split = zcevir1::splitSentence(zcevir1::normaliseSpacing(sentence), nullptr);
+        for (int i = 0; i < split.size(); ++i)
+            words.entries[std::size_t(i)].word = split[i];
+        const int count = int(split.size());
+        const int verb = zcevir1::findVerb(words, count, false, rowsFor);
+        zcevir1::lookUpEntries(words, count, verb, false, rowsFor);
+        turkish = zcevir1::turkishOrder(words, count);
+    }
+    state.SetLabel(turkish.toStdString());
+}
+
+// The peak memory of opening the 1M dictionary against the size of its rows' text.
+void BM_PeakMemory1M(benchmark::State &state)
+{
+    dictionary::DictionaryTable &t = table(1);
+    t.setFilter(QString());
+    double textBytes = 0;
+    for (int i = 0; i < t.visibleCount(); ++i)
+        for (const QString &field : t.visibleRow(i).fields)
+            textBytes += double(field.toUtf8().size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(t.visibleCount());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["text_MB"] = textBytes / 1e6;
+    state.counters["ratio"] = double(usage.ru_maxrss) * 1024.0 / textBytes;
+}
+
+}  // namespace
+
+BENCHMARK(BM_Open)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MdbExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_KeystrokeSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeLinearScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ClassButton)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListClick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneLinearPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortChange)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TenWordTranslation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PeakMemory1M)->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    dictionary::DictionaryLoader::setHelperPath(QStringLiteral(READER_HELPER_PATH));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

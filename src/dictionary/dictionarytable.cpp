@@ -60,6 +60,45 @@ std::vector<QCollatorSortKey> sortKeys(const std::vector<TableRow> &rows, int fi
     return keys;
 }
 
+// std::sort on all cores: sorted pieces, then merged pairwise, each merge on a core.
+template <typename Less>
+void parallelSort(std::vector<int> &items, Less less)
+{
+    const std::size_t pieces = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    if (pieces == 1 || items.size() < 65536) {
+        std::sort(items.begin(), items.end(), less);
+        return;
+    }
+    std::vector<std::size_t> bounds;
+    for (std::size_t p = 0; p <= pieces; ++p)
+        bounds.push_back(items.size() * p / pieces);
+    {
+        std::vector<std::thread> workers;
+        for (std::size_t p = 0; p < pieces; ++p)
+            workers.emplace_back(
+                [&, p] { std::sort(items.begin() + long(bounds[p]), items.begin() + long(bounds[p + 1]), less); });
+        for (auto &worker : workers)
+            worker.join();
+    }
+    while (bounds.size() > 2) {
+        std::vector<std::size_t> merged;
+        std::vector<std::thread> workers;
+        for (std::size_t p = 0; p + 2 < bounds.size(); p += 2) {
+            workers.emplace_back([&, p] {
+                std::inplace_merge(items.begin() + long(bounds[p]), items.begin() + long(bounds[p + 1]),
+                                   items.begin() + long(bounds[p + 2]), less);
+            });
+            merged.push_back(bounds[p]);
+        }
+        if (bounds.size() % 2 == 0)  // an odd piece out waits for the next round
+            merged.push_back(bounds[bounds.size() - 2]);
+        merged.push_back(bounds.back());
+        for (auto &worker : workers)
+            worker.join();
+        bounds = std::move(merged);
+    }
+}
+
 }  // namespace
 
 struct DictionaryTable::Group {
@@ -97,19 +136,23 @@ void DictionaryTable::buildIndexes()
     const int count = static_cast<int>(m_rows.size());
     m_fileOrder.resize(count);
     std::iota(m_fileOrder.begin(), m_fileOrder.end(), 0);
-    for (int f = 0; f < kSearchable; ++f) {
+    // The two searchable fields are keyed and sorted at the same time.
+    auto index = [this](int f) {
         m_keys[f] = sortKeys(m_rows, f);
         std::vector<int> &sorted = m_sorted[f];
         sorted = m_fileOrder;
         const auto &keys = m_keys[f];
-        std::sort(sorted.begin(), sorted.end(), [&](int a, int b) {
+        parallelSort(sorted, [&](int a, int b) {
             const bool nullA = m_rows[a].fields[f].isNull(), nullB = m_rows[b].fields[f].isNull();
             if (nullA != nullB)
                 return nullA;
             const int order = nullA ? 0 : keys[a].compare(keys[b]);
             return order != 0 ? order < 0 : a < b;
         });
-    }
+    };
+    std::thread second(index, 1);
+    index(0);
+    second.join();
     for (int slot = 0; slot < 2; ++slot) {
         const int f = kSearchable + slot;
         QHash<QString, int> ids;

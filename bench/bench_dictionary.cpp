@@ -66,9 +66,13 @@ void BM_Open(benchmark::State &state)
     const int which = int(state.range(0));
     std::size_t rows = 0;
     for (auto _ : state) {
-        dictionary::DictionaryTable opened;
-        opened.open(dictionary::DictionaryLoader::load(QString::fromStdString(path(which))));
-        rows = std::size_t(opened.visibleCount());
+        auto opened = std::make_unique<dictionary::DictionaryTable>();
+        opened->open(dictionary::DictionaryLoader::load(QString::fromStdString(path(which))));
+        rows = std::size_t(opened->visibleCount());
+        // The tutor keeps its table to the end: freeing it is not part of opening.
+        state.PauseTiming();
+        opened.reset();
+        state.ResumeTiming();
     }
     state.SetLabel(name(which));
     state.counters["rows"] = double(rows);

@@ -62,6 +62,7 @@ private slots:
     void currentRow();
     void nothingVisibleGivesNull();
     void closedTable();
+    void reopenReplacesTheRows();
 };
 
 void TestDictionaryTable::parsesFilters_data()
@@ -345,6 +346,20 @@ void TestDictionaryTable::closedTable()
     // What was stored applies once the table opens.
     table.open(sampleRows());
     QCOMPARE(visibleWords(table), (QStringList{"go", "read", "write"}));
+}
+
+void TestDictionaryTable::reopenReplacesTheRows()
+{
+    // The visible rows point into the indexes: opening again must not read the old ones.
+    DictionaryTable table;
+    table.open(sampleRows());
+    table.setIndexFieldNames(QStringLiteral("turkce"));
+    table.setFilter(QStringLiteral("turkce > ''"));
+    table.setFiltered(true);
+    table.setCurrentPosition(3);
+    table.open({row("new", "yeni", "sıfat")});
+    QCOMPARE(visibleWords(table), QStringList{"new"});
+    QCOMPARE(table.fieldText(QStringLiteral("Deyim")), QStringLiteral("new"));
 }
 
 QTEST_GUILESS_MAIN(TestDictionaryTable)

@@ -124,6 +124,10 @@ DictionaryTable::~DictionaryTable() = default;
 
 void DictionaryTable::open(std::vector<TableRow> rows)
 {
+    // What is visible points into the indexes about to be rebuilt: let go of it first.
+    setVisible(nullptr, 0);
+    m_current = -1;
+    m_ownedVisible.clear();
     m_rows = std::move(rows);
     m_groups.clear();
     buildIndexes();

@@ -38,7 +38,9 @@ bool passes(int comparison, Comparison op)
 // compare, and building them is most of the opening time.
 std::vector<QCollatorSortKey> sortKeys(const std::vector<TableRow> &rows, int field)
 {
-    const std::size_t threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    // A collator per thread costs an ICU set-up: small tables use few threads.
+    const std::size_t threads = std::clamp<std::size_t>(
+        rows.size() / 16384, 1, std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
     const std::size_t chunk = (rows.size() + threads - 1) / threads;
     std::vector<std::vector<QCollatorSortKey>> parts(threads);
     std::vector<std::thread> workers;

@@ -305,14 +305,14 @@ const DictionaryTable::Group &DictionaryTable::groupFor(const std::vector<Condit
     }
     auto group = std::make_unique<Group>();
     const std::vector<int> &order = m_sortField < 0 ? m_fileOrder : m_sorted[m_sortField];
+    std::array<bool, 2> tested{};
+    for (const Condition &c : conditions)
+        if (!isSearchable(c.field))
+            tested[valueSlot(c.field)] = true;
     for (const int row : order) {
         bool keep = true;
-        for (int s = 0; s < 2 && keep; ++s) {
-            const bool tested = std::any_of(conditions.begin(), conditions.end(), [&](const Condition &c) {
-                return !isSearchable(c.field) && valueSlot(c.field) == s;
-            });
-            keep = !tested || (m_valueIds[s][row] >= 0 && accepted[s][m_valueIds[s][row]]);
-        }
+        for (int s = 0; s < 2 && keep; ++s)
+            keep = !tested[s] || (m_valueIds[s][row] >= 0 && accepted[s][m_valueIds[s][row]]);
         for (const Condition &c : nonEmpty)
             keep = keep && !m_rows[row].fields[static_cast<int>(c.field)].isEmpty();
         if (keep)

@@ -252,15 +252,6 @@ void Tanaekr::degis() { setStatus(m_pages->hint(m_pages->currentIndex())); }
 
 void Tanaekr::move(QObject *) { setStatus(m_pages->hint(m_pages->currentIndex())); }
 
-void Tanaekr::kelaraChange()
-{
-    if (SearchOrder != QLatin1String("Deyim") && SearchOrder != QLatin1String("turkce"))
-        return;
-    const QString text = qobject_cast<QLineEdit *>(m_controls.value(QStringLiteral("kelara")))->text();
-    m_table.setFilter(SearchOrder + QStringLiteral(" >= ") + dictionary::quoteLiteral(text));
-    m_table.setFiltered(true);
-}
-
 void Tanaekr::gridPressed(int row) { m_table.setCurrentPosition(row); }
 
 }  // namespace zaman

@@ -108,6 +108,7 @@ private:
     void ingarabutClick();
     void turkarabutClick();
     void searchFrom(const QString &field);
+    void filterFromSearchBox(const QString &field);
     void setSearchOrder(const QString &field);
     void listHandler(const ListHandlerSpec &spec, const QString &word);
     void toggle(SlotHandler handler, const QString &currentHint);

@@ -111,13 +111,25 @@ void Tanaekr::classHandler(ClassHandler handler, const QString &currentHint)
         TargetSlot = currentHint;
 }
 
-void Tanaekr::searchFrom(const QString &field)
+void Tanaekr::filterFromSearchBox(const QString &field)
 {
-    m_table.setIndexFieldNames(field);
     const QString text = qobject_cast<QLineEdit *>(m_controls.value(QStringLiteral("kelara")))->text();
     m_table.setFilter(field + QStringLiteral(" >= ") + dictionary::quoteLiteral(text));
     m_table.setFiltered(true);
+}
+
+void Tanaekr::searchFrom(const QString &field)
+{
+    m_table.setIndexFieldNames(field);
+    filterFromSearchBox(field);
     setSearchOrder(field);
+}
+
+void Tanaekr::kelaraChange()
+{
+    // Before start-up has chosen a search order (or without a dictionary) typing does nothing.
+    if (SearchOrder == QLatin1String("Deyim") || SearchOrder == QLatin1String("turkce"))
+        filterFromSearchBox(SearchOrder);
 }
 
 void Tanaekr::ingarabutClick() { searchFrom(QStringLiteral("Deyim")); }

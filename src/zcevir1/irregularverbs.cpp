@@ -11,6 +11,7 @@ struct Maps {
     QHash<QString, QString> participles;  // base → participle
     QHash<QString, QString> pasts;  // base → past
     QHash<QString, QString> bases;  // participle → base
+    QHash<QString, QString> pastBases;  // past → base
 };
 
 const Maps &maps()
@@ -22,6 +23,8 @@ const Maps &maps()
             const QString participle = QString::fromLatin1(verb.participle);
             m.participles.insert(base, participle);
             m.pasts.insert(base, QString::fromLatin1(verb.past));
+            if (basesMayChange || !m.pastBases.contains(QString::fromLatin1(verb.past)))
+                m.pastBases.insert(QString::fromLatin1(verb.past), base);
             if (basesMayChange || !m.bases.contains(participle))
                 m.bases.insert(participle, base);  // in table order: "sent" (of sent) follows send
         };
@@ -50,5 +53,7 @@ std::optional<QString> IrregularVerbTables::ParticipleOf(const QString &word) { 
 std::optional<QString> IrregularVerbTables::PastOf(const QString &word) { return find(maps().pasts, word); }
 
 std::optional<QString> IrregularVerbTables::BaseOf(const QString &word) { return find(maps().bases, word); }
+
+std::optional<QString> IrregularVerbTables::BaseOfPast(const QString &word) { return find(maps().pastBases, word); }
 
 }  // namespace zcevir1

@@ -148,6 +148,9 @@ public:
     // The base form of a participle (second participles included); "sent" gives "sent".
     // Past forms that differ from their participle (went, saw) are not found.
     static std::optional<QString> BaseOf(const QString &word);
+    // The base form of a past form (went → go), for finding inflected words; not part of
+    // the three lookups above.
+    static std::optional<QString> BaseOfPast(const QString &word);
 };
 
 }  // namespace zcevir1

@@ -68,19 +68,9 @@ QStringList regularBases(const QString &word)
 // The base of an irregular past or participle (went, gone, written).
 std::optional<QString> irregularBase(const QString &word)
 {
-    static const QHash<QString, QString> pasts = [] {
-        QHash<QString, QString> map;
-        for (const IrregularVerb &verb : kIrregularVerbs)
-            map.insert(QString::fromLatin1(verb.past), QString::fromLatin1(verb.base));
-        for (const IrregularVerb &verb : kMoreIrregularVerbs)
-            if (!map.contains(QString::fromLatin1(verb.past)))
-                map.insert(QString::fromLatin1(verb.past), QString::fromLatin1(verb.base));
-        return map;
-    }();
     if (const std::optional<QString> base = IrregularVerbTables::BaseOf(word))
         return base;
-    const auto it = pasts.constFind(word);
-    return it == pasts.cend() ? std::nullopt : std::optional<QString>(*it);
+    return IrregularVerbTables::BaseOfPast(word);
 }
 
 bool isVerbRow(const WordRow &row) { return row.tur.toString() == kVerb; }

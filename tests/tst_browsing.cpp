@@ -261,7 +261,7 @@ void TestBrowsing::searching()
     search->setText(QStringLiteral("ç"));
     QCOMPARE(m_window->ETT().filter(), QStringLiteral("turkce >= 'ç'"));
     QCOMPARE(current("turkce"), QStringLiteral("çabuk"));
-    QCOMPARE(m_window->ETT().visibleRow(1).fields[1], QStringLiteral("çay"));
+    QCOMPARE(m_window->ETT().visibleField(1, dictionary::Field::Turkce), QStringLiteral("çay"));
     // English order, and a text with an apostrophe is searched as typed.
     QTest::mouseClick(button("ingarabut"), Qt::LeftButton);
     QCOMPARE(m_window->SearchOrder, QStringLiteral("Deyim"));

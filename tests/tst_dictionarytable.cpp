@@ -39,7 +39,7 @@ QStringList visibleWords(const DictionaryTable &table, int field = 0)
 {
     QStringList words;
     for (int i = 0; i < table.visibleCount(); ++i) {
-        const QString &value = table.visibleRow(i).fields[field];
+        const QString value = table.visibleField(i, Field(field));
         words << (value.isNull() ? QStringLiteral("<NULL>") : value);
     }
     return words;
@@ -253,7 +253,8 @@ void TestDictionaryTable::indexesAgreeWithScan()
     const QStringList sortFields = {"Deyim", "turkce"};
     const QStringList operators = {"=", ">", ">="};
     for (int trial = 0; trial < 400; ++trial) {
-        const QString sortField = sortFields[random.bounded(2)];
+        // The first trials run before any sort field is set, in the file's order.
+        const QString sortField = trial < 60 ? QString() : sortFields[random.bounded(2)];
         QStringList parts;
         for (int n = random.bounded(1, 4); n > 0; --n) {
             const QString field = QStringList{"Deyim", "turkce", "tur", "genis"}[random.bounded(4)];
@@ -262,18 +263,21 @@ void TestDictionaryTable::indexesAgreeWithScan()
             parts << QStringLiteral("(%1 %2 %3)").arg(field, op, quoteLiteral(literal));
         }
         const QString filter = parts.join(QStringLiteral(" and "));
-        table.setIndexFieldNames(sortField);
+        if (!sortField.isEmpty())
+            table.setIndexFieldNames(sortField);
         table.setFilter(filter);
         table.setFiltered(true);
 
         const std::vector<Condition> conditions = parseFilter(filter);
-        const int sortIndex = sortField == QLatin1String("Deyim") ? 0 : 1;
+        const int sortIndex = sortField.isEmpty() ? -1 : sortField == QLatin1String("Deyim") ? 0 : 1;
         std::vector<int> expected;
         for (int i = 0; i < int(rows.size()); ++i)
             if (std::all_of(conditions.begin(), conditions.end(),
                             [&](const Condition &c) { return passes(rows[i], c); }))
                 expected.push_back(i);
         std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            if (sortIndex < 0)
+                return false;
             const QString &x = rows[a].fields[sortIndex], &y = rows[b].fields[sortIndex];
             if (x.isNull() != y.isNull())
                 return x.isNull();
@@ -282,11 +286,11 @@ void TestDictionaryTable::indexesAgreeWithScan()
         QStringList expectedWords, actualWords;
         for (const int i : expected)
             expectedWords << rows[i].fields[0] + u'|' + rows[i].fields[1] + u'|' + rows[i].fields[2];
-        for (int p = 0; p < table.visibleCount(); ++p) {
-            const TableRow &r = table.visibleRow(p);
-            actualWords << r.fields[0] + u'|' + r.fields[1] + u'|' + r.fields[2];
-        }
-        QVERIFY2(actualWords == expectedWords, qPrintable(sortField + ": " + filter));
+        for (int p = 0; p < table.visibleCount(); ++p)
+            actualWords << table.visibleField(p, Field::Deyim) + u'|' + table.visibleField(p, Field::Turkce) + u'|' +
+                    table.visibleField(p, Field::Tur);
+        QVERIFY2(actualWords == expectedWords,
+                 qPrintable((sortField.isEmpty() ? "file order" : sortField) + ": " + filter));
     }
 }
 

@@ -34,7 +34,7 @@ QString DictionaryLoader::defaultHelperPath()
 
 void DictionaryLoader::setHelperPath(const QString &path) { helperPathOverride() = path; }
 
-std::vector<TableRow> DictionaryLoader::load(const QString &path, const std::function<void(LoadProgress)> &onProgress)
+RowStore DictionaryLoader::load(const QString &path, const std::function<void(LoadProgress)> &onProgress)
 {
     const QString helper = helperPathOverride().isEmpty() ? defaultHelperPath() : helperPathOverride();
     QProcess process;
@@ -71,7 +71,7 @@ std::vector<TableRow> DictionaryLoader::load(const QString &path, const std::fun
                                            "gönderdi; dosya bozuk olabilir."));
         }
         if (onProgress)
-            onProgress({decoder.rows().size(), decoder.announcedCount().value_or(0)});
+            onProgress({std::size_t(decoder.rows().size()), decoder.announcedCount().value_or(0)});
     };
 
     while (process.state() != QProcess::NotRunning) {

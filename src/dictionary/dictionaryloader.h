@@ -27,7 +27,7 @@ public:
     // All rows of ET in the file's order. `onProgress` is called as rows arrive. Throws
     // LoadError when the helper cannot run, reports an error, crashes, stalls, or sends
     // something that breaks the stream.
-    static std::vector<TableRow> load(const QString &path, const std::function<void(LoadProgress)> &onProgress = {});
+    static RowStore load(const QString &path, const std::function<void(LoadProgress)> &onProgress = {});
 };
 
 }  // namespace dictionary

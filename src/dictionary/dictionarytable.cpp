@@ -3,10 +3,11 @@
 
 #include "dataerror.h"
 
-#include <QHash>
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <thread>
+#include <unordered_map>
 
 namespace dictionary {
 
@@ -34,59 +35,70 @@ bool passes(int comparison, Comparison op)
     return false;
 }
 
-// Sort keys for one field of all rows, computed on all cores: keys are what the indexes
-// compare, and building them is most of the opening time.
-std::vector<QCollatorSortKey> sortKeys(const std::vector<TableRow> &rows, int field)
+// Compares two fields of the store with a collator, decoding them on the stack: the table
+// keeps no sort keys, since a million rows of them would take more memory than the text.
+int compareUtf8(const QCollator &collator, std::string_view a, std::string_view b)
 {
-    // A collator per thread costs an ICU set-up: small tables use few threads.
-    const std::size_t threads = std::clamp<std::size_t>(
-        rows.size() / 16384, 1, std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
-    const std::size_t chunk = (rows.size() + threads - 1) / threads;
-    std::vector<std::vector<QCollatorSortKey>> parts(threads);
-    std::vector<std::thread> workers;
-    for (std::size_t t = 0; t < threads; ++t)
-        workers.emplace_back([&, t] {
-            const QCollator collator = turkishCollator();
-            const std::size_t from = std::min(rows.size(), t * chunk);
-            const std::size_t to = std::min(rows.size(), from + chunk);
-            parts[t].reserve(to - from);
-            for (std::size_t r = from; r < to; ++r)
-                parts[t].push_back(collator.sortKey(rows[r].fields[field]));
-        });
-    for (auto &worker : workers)
-        worker.join();
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(rows.size());
-    for (auto &part : parts)
-        std::move(part.begin(), part.end(), std::back_inserter(keys));
-    return keys;
+    if (a == b)
+        return 0;
+    char16_t x[RowStore::kMaxFieldBytes], y[RowStore::kMaxFieldBytes];
+    return collator.compare(QStringView(x, qsizetype(decodeUtf8(a, x))), QStringView(y, qsizetype(decodeUtf8(b, y))));
 }
 
-// std::sort on all cores: sorted pieces, then merged pairwise, each merge on a core.
-template <typename Less>
-void parallelSort(std::vector<int> &items, Less less)
-{
-    const std::size_t pieces = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-    if (pieces == 1 || items.size() < 65536) {
-        std::sort(items.begin(), items.end(), less);
-        return;
+// The order of one field's index: NULL first, then Turkish collation, ties in file order.
+class FieldLess {
+public:
+    FieldLess(const RowStore &rows, int field, const QCollator &collator)
+        : m_rows(&rows)
+        , m_field(field)
+        , m_collator(&collator)
+    {
     }
+    bool operator()(int a, int b) const
+    {
+        const auto x = m_rows->utf8(a, m_field), y = m_rows->utf8(b, m_field);
+        if (!x || !y)
+            return x.has_value() != y.has_value() ? !x : a < b;
+        const int order = compareUtf8(*m_collator, *x, *y);
+        return order != 0 ? order < 0 : a < b;
+    }
+
+private:
+    const RowStore *m_rows;
+    int m_field;
+    const QCollator *m_collator;
+};
+
+// Sorts `items` by one field on several cores: sorted pieces, then merged pairwise, each
+// merge on a core. Every thread compares with a collator of its own.
+void parallelSort(std::vector<int> &items, const RowStore &rows, int field)
+{
+    const std::size_t cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    const std::size_t pieces = std::clamp<std::size_t>(items.size() / 4096, 1, cores);
     std::vector<std::size_t> bounds;
     for (std::size_t p = 0; p <= pieces; ++p)
         bounds.push_back(items.size() * p / pieces);
-    {
+    auto onCores = [&rows, field](std::vector<std::function<void(const FieldLess &)>> jobs) {
         std::vector<std::thread> workers;
-        for (std::size_t p = 0; p < pieces; ++p)
-            workers.emplace_back(
-                [&, p] { std::sort(items.begin() + long(bounds[p]), items.begin() + long(bounds[p + 1]), less); });
+        for (auto &job : jobs)
+            workers.emplace_back([&job, &rows, field] {
+                const QCollator collator = turkishCollator();
+                job(FieldLess(rows, field, collator));
+            });
         for (auto &worker : workers)
             worker.join();
-    }
+    };
+    std::vector<std::function<void(const FieldLess &)>> sorts;
+    for (std::size_t p = 0; p < pieces; ++p)
+        sorts.push_back([&, p](const FieldLess &less) {
+            std::sort(items.begin() + long(bounds[p]), items.begin() + long(bounds[p + 1]), less);
+        });
+    onCores(std::move(sorts));
     while (bounds.size() > 2) {
         std::vector<std::size_t> merged;
-        std::vector<std::thread> workers;
+        std::vector<std::function<void(const FieldLess &)>> merges;
         for (std::size_t p = 0; p + 2 < bounds.size(); p += 2) {
-            workers.emplace_back([&, p] {
+            merges.push_back([&, p](const FieldLess &less) {
                 std::inplace_merge(items.begin() + long(bounds[p]), items.begin() + long(bounds[p + 1]),
                                    items.begin() + long(bounds[p + 2]), less);
             });
@@ -95,16 +107,65 @@ void parallelSort(std::vector<int> &items, Less less)
         if (bounds.size() % 2 == 0)  // an odd piece out waits for the next round
             merged.push_back(bounds[bounds.size() - 2]);
         merged.push_back(bounds.back());
-        for (auto &worker : workers)
-            worker.join();
+        onCores(std::move(merges));
         bounds = std::move(merged);
     }
 }
+
+// Orders texts as the table's collation does, for the distinct values of a field.
+struct CollatedLess {
+    const QCollator *collator;
+    bool operator()(const QString &a, const QString &b) const { return collator->compare(a, b) < 0; }
+};
 
 }  // namespace
 
 struct DictionaryTable::Group {
     std::vector<int> rows;  // in the order of the sort field the group was made for
+};
+
+// The tests a group is made of: class and kind as sets of accepted value ids (decided once
+// per distinct value), and searchable fields that must not be empty.
+class DictionaryTable::ValueTest {
+public:
+    ValueTest(const DictionaryTable &table, const std::vector<Condition> &conditions)
+        : m_table(table)
+    {
+        for (int s = 0; s < 2; ++s)
+            m_accepted[s].assign(table.m_distinctValues[s].size(), 1);
+        for (const Condition &c : conditions) {
+            if (isSearchable(c.field)) {
+                m_nonEmpty.push_back(static_cast<int>(c.field));
+                continue;
+            }
+            const int s = valueSlot(c.field);
+            m_tested[s] = true;
+            for (std::size_t d = 0; d < table.m_distinctValues[s].size(); ++d)
+                m_accepted[s][d] &=
+                    passes(table.m_collator.compare(table.m_distinctValues[s][d], c.literal), c.comparison);
+        }
+    }
+
+    bool operator()(int row) const
+    {
+        for (int s = 0; s < 2; ++s) {
+            if (!m_tested[s])
+                continue;
+            const int id = m_table.m_valueIds[s][row];
+            if (id < 0 || !m_accepted[s][id])
+                return false;
+        }
+        for (const int field : m_nonEmpty)
+            if (m_table.m_rows.isEmpty(row, field))
+                return false;
+        return true;
+    }
+
+private:
+    const DictionaryTable &m_table;
+    std::array<std::vector<char>, 2> m_accepted;
+    std::array<bool, 2> m_tested{};
+    std::vector<int> m_nonEmpty;
 };
 
 QCollator turkishCollator()
@@ -124,7 +185,7 @@ DictionaryTable::DictionaryTable(QObject *parent)
 
 DictionaryTable::~DictionaryTable() = default;
 
-void DictionaryTable::open(std::vector<TableRow> rows)
+void DictionaryTable::open(RowStore rows)
 {
     // What is visible points into the indexes about to be rebuilt: let go of it first.
     setVisible(nullptr, 0);
@@ -137,55 +198,75 @@ void DictionaryTable::open(std::vector<TableRow> rows)
     refresh(true);
 }
 
+void DictionaryTable::open(const std::vector<TableRow> &rows)
+{
+    RowStore store;
+    store.reserve(rows.size());
+    for (const TableRow &row : rows)
+        store.append(row);
+    open(std::move(store));
+}
+
 void DictionaryTable::buildIndexes()
 {
-    const int count = static_cast<int>(m_rows.size());
+    const int count = m_rows.size();
     m_fileOrder.resize(count);
     std::iota(m_fileOrder.begin(), m_fileOrder.end(), 0);
-    // The two searchable fields are keyed and sorted at the same time.
+    for (auto &ranks : m_ranks)
+        ranks.clear();
+    // The two searchable fields are sorted at the same time, while the class and kind
+    // values get their ids.
     auto index = [this](int f) {
-        m_keys[f] = sortKeys(m_rows, f);
-        std::vector<int> &sorted = m_sorted[f];
-        sorted = m_fileOrder;
-        const auto &keys = m_keys[f];
-        parallelSort(sorted, [&](int a, int b) {
-            const bool nullA = m_rows[a].fields[f].isNull(), nullB = m_rows[b].fields[f].isNull();
-            if (nullA != nullB)
-                return nullA;
-            const int order = nullA ? 0 : keys[a].compare(keys[b]);
-            return order != 0 ? order < 0 : a < b;
-        });
+        m_sorted[f] = m_fileOrder;
+        parallelSort(m_sorted[f], m_rows, f);
     };
     std::thread second(index, 1);
-    index(0);
+    std::thread first(index, 0);
+    buildValueIds();
+    first.join();
     second.join();
+}
+
+void DictionaryTable::buildValueIds()
+{
+    const int count = m_rows.size();
     for (int slot = 0; slot < 2; ++slot) {
         const int f = kSearchable + slot;
-        QHash<QString, int> ids;
+        std::unordered_map<std::string_view, int> byBytes;
+        // Values equal under collation (Fiil, fiil) share the id of the first.
+        std::map<QString, int, CollatedLess> byCollation(CollatedLess{&m_collator});
         std::vector<QString> &distinct = m_distinctValues[slot];
         distinct.clear();
         std::vector<int> &rowIds = m_valueIds[slot];
         rowIds.assign(count, -1);
         for (int r = 0; r < count; ++r) {
-            const QString &value = m_rows[r].fields[f];
-            if (value.isNull())
+            const auto value = m_rows.utf8(r, f);
+            if (!value)
                 continue;
-            auto it = ids.constFind(value);
-            if (it == ids.cend()) {
-                // Values equal under collation (Fiil, fiil) share the id of the first.
-                int id = -1;
-                for (std::size_t d = 0; d < distinct.size() && id < 0; ++d)
-                    if (m_collator.compare(distinct[d], value) == 0)
-                        id = static_cast<int>(d);
-                if (id < 0) {
-                    id = static_cast<int>(distinct.size());
-                    distinct.push_back(value);
-                }
-                it = ids.insert(value, id);
+            auto known = byBytes.find(*value);
+            if (known == byBytes.end()) {
+                const QString text = m_rows.text(r, f);
+                const auto [collated, added] = byCollation.try_emplace(text, int(distinct.size()));
+                if (added)
+                    distinct.push_back(text);
+                known = byBytes.emplace(*value, collated->second).first;
             }
-            rowIds[r] = *it;
+            rowIds[r] = known->second;
         }
     }
+}
+
+const std::vector<int> &DictionaryTable::order() const { return m_sortField < 0 ? m_fileOrder : m_sorted[m_sortField]; }
+
+const std::vector<int> &DictionaryTable::ranks(int field)
+{
+    std::vector<int> &ranks = m_ranks[field];
+    if (ranks.empty() && !m_sorted[field].empty()) {
+        ranks.resize(m_sorted[field].size());
+        for (std::size_t position = 0; position < m_sorted[field].size(); ++position)
+            ranks[m_sorted[field][position]] = int(position);
+    }
+    return ranks;
 }
 
 void DictionaryTable::setFilter(const QString &expression)
@@ -241,7 +322,7 @@ QVariant DictionaryTable::fieldValue(const QString &name) const
         throw DataError(QStringLiteral("Sözlükte \"%1\" adlı alan yok.").arg(name));
     if (m_current < 0)
         return {};
-    const QString &value = visibleRow(m_current).fields[field];
+    const QString value = visibleField(m_current, static_cast<Field>(field));
     return value.isNull() ? QVariant() : QVariant(value);
 }
 
@@ -262,22 +343,29 @@ void DictionaryTable::setCurrentPosition(int position)
     emit currentChanged(m_current);
 }
 
-int DictionaryTable::compareField(int row, Field field, const QCollatorSortKey &literalKey) const
+int DictionaryTable::compareWithText(int row, int field, const QString &text) const
 {
-    const int f = static_cast<int>(field);
-    if (m_rows[row].fields[f].isNull())
+    const auto value = m_rows.utf8(row, field);
+    if (!value)
         return -1;  // NULL sorts first and matches nothing
-    return m_keys[f][row].compare(literalKey);
+    char16_t decoded[RowStore::kMaxFieldBytes];
+    return m_collator.compare(QStringView(decoded, qsizetype(decodeUtf8(*value, decoded))), text);
 }
 
-bool DictionaryTable::matches(int row, const Condition &condition, const QCollatorSortKey &literalKey) const
+std::pair<const int *, const int *> DictionaryTable::narrow(const int *begin, const int *end,
+                                                            const Condition &condition) const
 {
     const int f = static_cast<int>(condition.field);
-    if (m_rows[row].fields[f].isNull())
-        return false;
-    const int comparison = isSearchable(condition.field) ? m_keys[f][row].compare(literalKey)
-                                                         : m_collator.compare(m_rows[row].fields[f], condition.literal);
-    return passes(comparison, condition.comparison);
+    auto below = [&](int strict) {
+        return [&, strict](int row) { return compareWithText(row, f, condition.literal) < strict; };
+    };
+    const int *lower = std::partition_point(begin, end, below(0));
+    if (condition.comparison == Comparison::GreaterOrEqual)
+        return {lower, end};
+    const int *upper = std::partition_point(lower, end, below(1));
+    if (condition.comparison == Comparison::Greater)
+        return {upper, end};
+    return {lower, upper};
 }
 
 const DictionaryTable::Group &DictionaryTable::groupFor(const std::vector<Condition> &conditions)
@@ -288,36 +376,11 @@ const DictionaryTable::Group &DictionaryTable::groupFor(const std::vector<Condit
     auto &slot = m_groups[name];
     if (slot)
         return *slot;
-
-    // Class and kind tests become sets of accepted value ids, decided once per distinct value.
-    std::array<std::vector<char>, 2> accepted;
-    for (int s = 0; s < 2; ++s)
-        accepted[s].assign(m_distinctValues[s].size(), 1);
-    std::vector<Condition> nonEmpty;
-    for (const Condition &c : conditions) {
-        if (isSearchable(c.field)) {
-            nonEmpty.push_back(c);
-            continue;
-        }
-        const int s = valueSlot(c.field);
-        for (std::size_t d = 0; d < m_distinctValues[s].size(); ++d)
-            accepted[s][d] &= passes(m_collator.compare(m_distinctValues[s][d], c.literal), c.comparison);
-    }
+    const ValueTest test(*this, conditions);
     auto group = std::make_unique<Group>();
-    const std::vector<int> &order = m_sortField < 0 ? m_fileOrder : m_sorted[m_sortField];
-    std::array<bool, 2> tested{};
-    for (const Condition &c : conditions)
-        if (!isSearchable(c.field))
-            tested[valueSlot(c.field)] = true;
-    for (const int row : order) {
-        bool keep = true;
-        for (int s = 0; s < 2 && keep; ++s)
-            keep = !tested[s] || (m_valueIds[s][row] >= 0 && accepted[s][m_valueIds[s][row]]);
-        for (const Condition &c : nonEmpty)
-            keep = keep && !m_rows[row].fields[static_cast<int>(c.field)].isEmpty();
-        if (keep)
+    for (const int row : order())
+        if (test(row))
             group->rows.push_back(row);
-    }
     slot = std::move(group);
     return *slot;
 }
@@ -325,46 +388,27 @@ const DictionaryTable::Group &DictionaryTable::groupFor(const std::vector<Condit
 void DictionaryTable::refresh(bool firstRowBecomesCurrent)
 {
     const int previousRow = m_current >= 0 ? m_visible[m_current] : -1;
-    std::vector<Condition> onSortField, rest;
-    for (const Condition &c : m_filtered ? m_conditions : std::vector<Condition>())
-        (m_sortField >= 0 && static_cast<int>(c.field) == m_sortField ? onSortField : rest).push_back(c);
-
-    // The sort field's conditions narrow a sorted list to one range by binary search.
-    auto narrow = [&](const int *begin, const int *end) {
-        for (const Condition &c : onSortField) {
-            const QCollatorSortKey key = m_collator.sortKey(c.literal);
-            auto below = [&](int row, int strict) { return compareField(row, c.field, key) < strict; };
-            const int *lower = std::partition_point(begin, end, [&](int row) { return below(row, 0); });
-            const int *upper = std::partition_point(begin, end, [&](int row) { return below(row, 1); });
-            if (c.comparison == Comparison::Equal)
-                begin = std::max(begin, lower), end = std::min(end, upper);
-            else
-                begin = std::max(begin, c.comparison == Comparison::Greater ? upper : lower);
-        }
-        return std::pair{begin, std::max(begin, end)};
-    };
-
-    const std::vector<int> &order = m_sortField < 0 ? m_fileOrder : m_sorted[m_sortField];
-    if (std::all_of(rest.begin(), rest.end(), isGroupable)) {
-        const std::vector<int> &base = rest.empty() ? order : groupFor(rest).rows;
-        const auto [begin, end] = narrow(base.data(), base.data() + base.size());
-        setVisible(begin, static_cast<int>(end - begin));
-    } else {
-        // A general filter: test every row of the sort field's range.
-        const auto [begin, end] = narrow(order.data(), order.data() + order.size());
-        std::vector<QCollatorSortKey> keys;
-        for (const Condition &c : rest)
-            keys.push_back(m_collator.sortKey(c.literal));
-        m_ownedVisible.clear();
-        for (const int *it = begin; it != end; ++it) {
-            bool keep = true;
-            for (std::size_t i = 0; i < rest.size() && keep; ++i)
-                keep = matches(*it, rest[i], keys[i]);
-            if (keep)
-                m_ownedVisible.push_back(*it);
-        }
-        setVisible(m_ownedVisible.data(), static_cast<int>(m_ownedVisible.size()));
+    // Conditions on the sort field narrow the sorted rows by binary search; class, kind and
+    // "not empty" tests select a group kept for the next time; tests of the other
+    // searchable field are searched in that field's index.
+    std::vector<Condition> onSortField, grouped, searched;
+    for (const Condition &c : m_filtered ? m_conditions : std::vector<Condition>()) {
+        if (m_sortField >= 0 && static_cast<int>(c.field) == m_sortField)
+            onSortField.push_back(c);
+        else
+            (isGroupable(c) ? grouped : searched).push_back(c);
     }
+    const std::vector<int> &base = grouped.empty() ? order() : groupFor(grouped).rows;
+    const int *begin = base.data(), *end = base.data() + base.size();
+    for (const Condition &c : onSortField) {
+        const auto [from, to] = narrow(begin, end, c);
+        begin = from;
+        end = std::max(from, to);
+    }
+    if (searched.empty())
+        setVisible(begin, static_cast<int>(end - begin));
+    else
+        refreshSearching(begin, end, searched, onSortField, grouped);
 
     int current = m_visibleCount > 0 ? 0 : -1;
     if (!firstRowBecomesCurrent && previousRow >= 0) {
@@ -375,6 +419,61 @@ void DictionaryTable::refresh(bool firstRowBecomesCurrent)
     m_current = current;
     emit rowsChanged();
     emit currentChanged(m_current);
+}
+
+void DictionaryTable::refreshSearching(const int *begin, const int *end, const std::vector<Condition> &searched,
+                                       const std::vector<Condition> &onSortField, const std::vector<Condition> &grouped)
+{
+    // Each test of a searchable field is a range of positions in that field's index.
+    struct PositionRange {
+        const std::vector<int> *ranks;
+        int from, to;
+        const int *rows;  // the index itself
+    };
+    auto rangeOf = [this](const Condition &c) {
+        const std::vector<int> &index = m_sorted[static_cast<int>(c.field)];
+        const auto [from, to] = narrow(index.data(), index.data() + index.size(), c);
+        return PositionRange{&ranks(static_cast<int>(c.field)), int(from - index.data()),
+                             int(std::max(from, to) - index.data()), index.data()};
+    };
+    std::vector<PositionRange> ranges;
+    for (const Condition &c : searched)
+        ranges.push_back(rangeOf(c));
+    auto inRanges = [&ranges](int row) {
+        return std::all_of(ranges.begin(), ranges.end(), [row](const PositionRange &range) {
+            const int rank = (*range.ranks)[row];
+            return rank >= range.from && rank < range.to;
+        });
+    };
+    const auto narrowest = std::min_element(ranges.begin(), ranges.end(),
+                                            [](const auto &a, const auto &b) { return a.to - a.from < b.to - b.from; });
+
+    m_ownedVisible.clear();
+    const PositionRange smallest = *narrowest;
+    if (std::size_t(smallest.to - smallest.from) * 8 < std::size_t(end - begin)) {
+        // Few rows pass the narrowest test (a word looked up while the grid is in the other
+        // field's order): test those, then put them in the visible order.
+        for (const Condition &c : onSortField)
+            ranges.push_back(rangeOf(c));
+        const ValueTest groupTest(*this, grouped);
+        for (int position = smallest.from; position < smallest.to; ++position) {
+            const int row = smallest.rows[position];
+            if (inRanges(row) && groupTest(row))
+                m_ownedVisible.push_back(row);
+        }
+        if (m_sortField >= 0) {
+            const std::vector<int> &visibleRanks = ranks(m_sortField);
+            std::sort(m_ownedVisible.begin(), m_ownedVisible.end(),
+                      [&](int a, int b) { return visibleRanks[a] < visibleRanks[b]; });
+        } else {
+            std::sort(m_ownedVisible.begin(), m_ownedVisible.end());
+        }
+    } else {
+        for (const int *it = begin; it != end; ++it)
+            if (inRanges(*it))
+                m_ownedVisible.push_back(*it);
+    }
+    setVisible(m_ownedVisible.data(), static_cast<int>(m_ownedVisible.size()));
 }
 
 void DictionaryTable::setVisible(const int *rows, int count)

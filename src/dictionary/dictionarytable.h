@@ -14,10 +14,12 @@
 //
 // The filters that run at every keystroke and click (a field compared with a text in the
 // order of that field, optionally within one class and adverb kind) are answered by binary
-// search on sorted indexes; other filters fall back to a scan.
+// search on sorted indexes; a test of the other searchable field becomes a range of that
+// field's index, so no filter compares text row by row.
 #pragma once
 
 #include "filterexpression.h"
+#include "rowstore.h"
 
 #include <QCollator>
 #include <QObject>
@@ -28,11 +30,6 @@
 #include <vector>
 
 namespace dictionary {
-
-// One row of ET: Deyim, turkce, tur, genis. A null QString is NULL.
-struct TableRow {
-    std::array<QString, kFieldCount> fields;
-};
 
 // The collator of all comparisons: Turkish, case-insensitive.
 QCollator turkishCollator();
@@ -45,7 +42,8 @@ public:
     ~DictionaryTable() override;
 
     // Opens the table on `rows`, in the file's order, and builds its indexes.
-    void open(std::vector<TableRow> rows);
+    void open(RowStore rows);
+    void open(const std::vector<TableRow> &rows);
     bool isActive() const { return m_active; }
 
     // Throws FilterSyntaxError (and keeps the previous filter) when `expression` is malformed.
@@ -66,7 +64,11 @@ public:
 
     // The visible rows in sort order, for the grid (none while closed).
     int visibleCount() const { return m_visibleCount; }
-    const TableRow &visibleRow(int position) const { return m_rows[m_visible[position]]; }
+    // One field of a visible row; a null QString for NULL.
+    QString visibleField(int position, Field field) const
+    {
+        return m_rows.text(m_visible[position], static_cast<int>(field));
+    }
     int currentPosition() const { return m_current; }
     void setCurrentPosition(int position);
 
@@ -76,12 +78,19 @@ signals:
 
 private:
     struct Group;
+    class ValueTest;
     void refresh(bool firstRowBecomesCurrent);
+    void refreshSearching(const int *begin, const int *end, const std::vector<Condition> &searched,
+                          const std::vector<Condition> &onSortField, const std::vector<Condition> &grouped);
     void setVisible(const int *rows, int count);
     void buildIndexes();
+    void buildValueIds();
     const Group &groupFor(const std::vector<Condition> &conditions);
-    bool matches(int row, const Condition &condition, const QCollatorSortKey &literalKey) const;
-    int compareField(int row, Field field, const QCollatorSortKey &literalKey) const;
+    const std::vector<int> &order() const;
+    const std::vector<int> &ranks(int field);
+    // The part of [begin, end), sorted by the condition's field, that passes the condition.
+    std::pair<const int *, const int *> narrow(const int *begin, const int *end, const Condition &condition) const;
+    int compareWithText(int row, int field, const QString &text) const;
 
     QCollator m_collator;
     bool m_active = false;
@@ -90,11 +99,11 @@ private:
     bool m_filtered = false;
     int m_sortField = -1;  // -1: the file's order
 
-    std::vector<TableRow> m_rows;
-    // Sort keys of the two searchable fields (Deyim, turkce), their sorted indexes (NULL
-    // first, ties in file order) and each row's position in them.
-    std::array<std::vector<QCollatorSortKey>, 2> m_keys;
+    RowStore m_rows;
+    // The two searchable fields' sorted indexes (NULL first, ties in file order) and, made
+    // when a filter first needs them, each row's position in them.
     std::array<std::vector<int>, 2> m_sorted;
+    std::array<std::vector<int>, 2> m_ranks;
     std::vector<int> m_fileOrder;
     // Class and adverb kind as small ids: values equal under collation share one.
     std::array<std::vector<int>, 2> m_valueIds;

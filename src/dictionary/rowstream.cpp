@@ -21,6 +21,10 @@ std::uint32_t readU32(const QByteArray &bytes, qsizetype at)
     return value;
 }
 
+// Room for this many rows is made at once when the count is announced; a damaged file may
+// announce any count, so beyond this the store grows as rows come.
+constexpr std::uint32_t kReserveLimit = 4'000'000;
+
 [[noreturn]] void broken(const QString &why)
 {
     throw LoadError(QStringLiteral("Sözlük okuyucusundan bozuk veri geldi (%1).").arg(why));
@@ -81,11 +85,11 @@ bool RowStreamDecoder::decodeOne()
             return false;
         const std::uint32_t count = readU32(m_buffer, at);
         if (type == 'C') {
-            if (m_announced || !m_rows.empty())
+            if (m_announced || m_rows.size() > 0)
                 broken(QStringLiteral("satır sayısı iki kez ya da geç bildirildi"));
             m_announced = count;
         } else {
-            if (count != m_rows.size())
+            if (count != std::uint32_t(m_rows.size()))
                 broken(QStringLiteral("%1 satır bildirildi, %2 satır geldi").arg(count).arg(m_rows.size()));
             m_finished = count;
         }
@@ -105,23 +109,28 @@ bool RowStreamDecoder::decodeOne()
         return true;
     }
     case 'R': {
-        TableRow row;
+        Utf8Fields fields;
         for (int f = 0; f < kFieldCount; ++f) {
             if (m_buffer.size() - at < 4)
                 return false;
             const std::uint32_t length = readU32(m_buffer, at);
             at += 4;
             if (length == kNullLength)
-                continue;  // the field stays a null QString
+                continue;  // the field stays NULL
             if (length > kMaxFieldBytes)
                 broken(QStringLiteral("bir alan %1 bayt uzunluğunda").arg(length));
             if (m_buffer.size() - at < qsizetype(length))
                 return false;
-            // A QString made from zero bytes would be null; the empty text must not be.
-            row.fields[f] = length == 0 ? QStringLiteral("") : QString::fromUtf8(m_buffer.constData() + at, length);
+            fields[f] = std::string_view(m_buffer.constData() + at, length);
             at += length;
         }
-        m_rows.push_back(std::move(row));
+        if (m_rows.size() == 0 && m_announced)
+            m_rows.reserve(std::min<std::uint32_t>(*m_announced, kReserveLimit));
+        try {
+            m_rows.append(fields);
+        } catch (const DataError &tooLarge) {
+            throw LoadError(tooLarge.message());
+        }
         m_offset = at;
         return true;
     }

@@ -8,7 +8,7 @@
 //   'D' count       the end: this many rows were sent
 #pragma once
 
-#include "dictionarytable.h"
+#include "rowstore.h"
 
 #include <QByteArray>
 #include <optional>
@@ -18,7 +18,7 @@
 namespace dictionary {
 
 inline constexpr std::uint32_t kNullLength = 0xFFFFFFFF;
-inline constexpr std::uint32_t kMaxFieldBytes = 4096;  // Text(255) is at most 765 bytes of UTF-8
+inline constexpr std::uint32_t kMaxFieldBytes = RowStore::kMaxFieldBytes;  // Text(255) is at most 765 bytes of UTF-8
 
 // The helper's side: appends one record to `out`.
 void appendCountRecord(std::string &out, char type, std::uint32_t count);
@@ -32,7 +32,7 @@ public:
     // rows(). Throws LoadError for a stream that breaks the format.
     void feed(const QByteArray &bytes);
 
-    std::vector<TableRow> &rows() { return m_rows; }
+    RowStore &rows() { return m_rows; }
     std::optional<std::uint32_t> announcedCount() const { return m_announced; }
     std::optional<std::uint32_t> finishedCount() const { return m_finished; }
     const std::optional<QString> &error() const { return m_error; }
@@ -42,7 +42,7 @@ private:
 
     QByteArray m_buffer;
     qsizetype m_offset = 0;
-    std::vector<TableRow> m_rows;
+    RowStore m_rows;
     std::optional<std::uint32_t> m_announced;
     std::optional<std::uint32_t> m_finished;
     std::optional<QString> m_error;

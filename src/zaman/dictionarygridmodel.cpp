@@ -37,7 +37,7 @@ QVariant DictionaryGridModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_table.visibleCount() ||
         index.column() >= kColumns)
         return {};
-    return m_table.visibleRow(index.row()).fields[index.column()];
+    return m_table.visibleField(index.row(), static_cast<dictionary::Field>(index.column()));
 }
 
 QVariant DictionaryGridModel::headerData(int section, Qt::Orientation orientation, int role) const

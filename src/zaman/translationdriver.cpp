@@ -18,9 +18,12 @@ std::vector<zcevir1::WordRow> Tanaekr::rowsFor(const QString &word)
     std::vector<zcevir1::WordRow> rows;
     const int count = m_table.recordCount();  // fails while the dictionary is closed
     for (int i = 0; i < count; ++i) {
-        const dictionary::TableRow &row = m_table.visibleRow(i);
-        auto value = [](const QString &field) { return field.isNull() ? QVariant() : QVariant(field); };
-        rows.push_back({row.fields[0], value(row.fields[2]), value(row.fields[1])});
+        auto value = [&](dictionary::Field field) {
+            const QString text = m_table.visibleField(i, field);
+            return text.isNull() ? QVariant() : QVariant(text);
+        };
+        rows.push_back({m_table.visibleField(i, dictionary::Field::Deyim), value(dictionary::Field::Tur),
+                        value(dictionary::Field::Turkce)});
     }
     return rows;
 }

@@ -1,0 +1,195 @@
+// Packing rows into blocks and reading fields back.
+#include "rowstore.h"
+
+#include "dataerror.h"
+
+#include <cstring>
+
+namespace dictionary {
+
+namespace {
+
+// Each field starts with one byte: its length up to kLongLength - 1, kLongLength followed
+// by a 16-bit length, or kNullMark.
+constexpr unsigned char kLongLength = 0xFD;
+constexpr unsigned char kNullMark = 0xFF;
+
+std::size_t encodedSize(const std::optional<std::string_view> &field)
+{
+    if (!field)
+        return 1;
+    return (field->size() < kLongLength ? 1 : 3) + field->size();
+}
+
+struct FieldRead {
+    std::optional<std::string_view> value;
+    const unsigned char *next;
+};
+
+FieldRead readField(const unsigned char *at)
+{
+    const unsigned char mark = *at++;
+    if (mark == kNullMark)
+        return {std::nullopt, at};
+    std::size_t length = mark;
+    if (mark == kLongLength) {
+        length = std::size_t(at[0]) | std::size_t(at[1]) << 8;
+        at += 2;
+    }
+    return {std::string_view(reinterpret_cast<const char *>(at), length), at + length};
+}
+
+}  // namespace
+
+bool isValidUtf8(std::string_view bytes)
+{
+    const auto *at = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *end = at + bytes.size();
+    while (at < end) {
+        const unsigned char lead = *at;
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        int more = 0;
+        char32_t code = 0, least = 0;
+        if ((lead & 0xE0) == 0xC0)
+            more = 1, code = lead & 0x1F, least = 0x80;
+        else if ((lead & 0xF0) == 0xE0)
+            more = 2, code = lead & 0x0F, least = 0x800;
+        else if ((lead & 0xF8) == 0xF0)
+            more = 3, code = lead & 0x07, least = 0x10000;
+        else
+            return false;
+        if (end - at <= more)
+            return false;
+        for (int i = 1; i <= more; ++i) {
+            if ((at[i] & 0xC0) != 0x80)
+                return false;
+            code = code << 6 | (at[i] & 0x3F);
+        }
+        // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
+        if (code < least || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+            return false;
+        at += more + 1;
+    }
+    return true;
+}
+
+std::size_t decodeUtf8(std::string_view utf8, char16_t *out)
+{
+    const auto *at = reinterpret_cast<const unsigned char *>(utf8.data());
+    const auto *end = at + utf8.size();
+    char16_t *start = out;
+    while (at < end) {
+        const unsigned char lead = *at;
+        if (lead < 0x80) {
+            *out++ = lead;
+            ++at;
+        } else if (lead < 0xE0) {
+            *out++ = char16_t((lead & 0x1F) << 6 | (at[1] & 0x3F));
+            at += 2;
+        } else if (lead < 0xF0) {
+            *out++ = char16_t((lead & 0x0F) << 12 | (at[1] & 0x3F) << 6 | (at[2] & 0x3F));
+            at += 3;
+        } else {
+            const char32_t code = (lead & 0x07) << 18 | (at[1] & 0x3F) << 12 | (at[2] & 0x3F) << 6 | (at[3] & 0x3F);
+            *out++ = char16_t(0xD800 + ((code - 0x10000) >> 10));
+            *out++ = char16_t(0xDC00 + ((code - 0x10000) & 0x3FF));
+            at += 4;
+        }
+    }
+    return std::size_t(out - start);
+}
+
+void RowStore::append(const Utf8Fields &fields)
+{
+    // Broken UTF-8 is mended once here, so that every reader can trust the bytes.
+    std::array<QByteArray, kFieldCount> mended;
+    Utf8Fields valid = fields;
+    std::size_t size = 0;
+    for (int f = 0; f < kFieldCount; ++f) {
+        if (valid[f] && !isValidUtf8(*valid[f])) {
+            mended[f] = QString::fromUtf8(valid[f]->data(), qsizetype(valid[f]->size())).toUtf8();
+            valid[f] = std::string_view(mended[f].constData(), std::size_t(mended[f].size()));
+        }
+        if (valid[f] && valid[f]->size() > kMaxFieldBytes)
+            throw DataError(QStringLiteral("Sözlükte %1 baytlık bir alan var; bir alan en çok %2 bayt olabilir.")
+                                .arg(valid[f]->size())
+                                .arg(kMaxFieldBytes));
+        size += encodedSize(valid[f]);
+    }
+    if (m_blockUsed + size > kBlockBytes) {
+        if (m_blocks.size() >= (std::size_t(1) << (32 - kBlockBits)))
+            throw DataError(QStringLiteral("Sözlük belleğe alınamayacak kadar büyük (4 GB'tan çok metin)."));
+        m_blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(kBlockBytes));
+        m_blockUsed = 0;
+    }
+    const std::size_t block = m_blocks.size() - 1;
+    unsigned char *at = m_blocks.back().get() + m_blockUsed;
+    m_rowStart.push_back(std::uint32_t(block << kBlockBits | m_blockUsed));
+    m_blockUsed += size;
+    for (const auto &field : valid) {
+        if (!field) {
+            *at++ = kNullMark;
+            continue;
+        }
+        if (field->size() < kLongLength) {
+            *at++ = static_cast<unsigned char>(field->size());
+        } else {
+            *at++ = kLongLength;
+            *at++ = static_cast<unsigned char>(field->size() & 0xFF);
+            *at++ = static_cast<unsigned char>(field->size() >> 8);
+        }
+        std::memcpy(at, field->data(), field->size());
+        at += field->size();
+        m_textBytes += field->size();
+    }
+}
+
+void RowStore::append(const TableRow &row)
+{
+    std::array<QByteArray, kFieldCount> utf8;
+    Utf8Fields fields;
+    for (int f = 0; f < kFieldCount; ++f) {
+        if (row.fields[f].isNull())
+            continue;
+        utf8[f] = row.fields[f].toUtf8();
+        fields[f] = std::string_view(utf8[f].constData(), std::size_t(utf8[f].size()));
+    }
+    append(fields);
+}
+
+const unsigned char *RowStore::rowBytes(int row) const
+{
+    const std::uint32_t start = m_rowStart[std::size_t(row)];
+    return m_blocks[start >> kBlockBits].get() + (start & (kBlockBytes - 1));
+}
+
+std::optional<std::string_view> RowStore::utf8(int row, int field) const
+{
+    const unsigned char *at = rowBytes(row);
+    for (int f = 0; f < field; ++f)
+        at = readField(at).next;
+    return readField(at).value;
+}
+
+bool RowStore::isEmpty(int row, int field) const
+{
+    const auto value = utf8(row, field);
+    return !value || value->empty();
+}
+
+QString RowStore::text(int row, int field) const
+{
+    const auto value = utf8(row, field);
+    if (!value)
+        return {};
+    if (value->empty())
+        return QStringLiteral("");  // empty, but not NULL
+    QString text(qsizetype(value->size()), Qt::Uninitialized);
+    text.resize(qsizetype(decodeUtf8(*value, reinterpret_cast<char16_t *>(text.data()))));
+    return text;
+}
+
+}  // namespace dictionary

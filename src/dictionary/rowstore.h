@@ -1,0 +1,66 @@
+// RowStore: the rows of table ET packed for tables of a million rows. All text lies in
+// large blocks as UTF-8, each row's four fields one after another behind a short length
+// (or a NULL mark), and a row is found by one 32-bit offset: a row costs its text and
+// about eight bytes, where four QStrings would cost four heap blocks.
+#pragma once
+
+#include "filterexpression.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace dictionary {
+
+// One row of ET as QStrings: Deyim, turkce, tur, genis. A null QString is NULL.
+struct TableRow {
+    std::array<QString, kFieldCount> fields;
+};
+
+// A field as UTF-8 bytes; std::nullopt is NULL.
+using Utf8Fields = std::array<std::optional<std::string_view>, kFieldCount>;
+
+class RowStore {
+public:
+    static constexpr std::size_t kMaxFieldBytes = 4096;
+
+    RowStore() = default;
+    RowStore(RowStore &&) noexcept = default;
+    RowStore &operator=(RowStore &&) noexcept = default;
+
+    // Appends a row. Text that is not valid UTF-8 is kept with U+FFFD in place of the
+    // broken bytes; a field longer than kMaxFieldBytes or a store past 4 GB throws DataError.
+    void append(const Utf8Fields &fields);
+    void append(const TableRow &row);
+    void reserve(std::size_t rows) { m_rowStart.reserve(rows); }
+
+    int size() const { return static_cast<int>(m_rowStart.size()); }
+    bool isNull(int row, int field) const { return !utf8(row, field).has_value(); }
+    bool isEmpty(int row, int field) const;  // NULL or the empty text
+    std::optional<std::string_view> utf8(int row, int field) const;
+    // The field as a QString; a null QString for NULL, a non-null empty one for "".
+    QString text(int row, int field) const;
+    // The bytes of text held (UTF-8), without lengths and offsets.
+    std::size_t textBytes() const { return m_textBytes; }
+
+private:
+    static constexpr std::uint32_t kBlockBits = 20;  // 1 MiB blocks
+    static constexpr std::size_t kBlockBytes = std::size_t(1) << kBlockBits;
+    const unsigned char *rowBytes(int row) const;
+
+    std::vector<std::unique_ptr<unsigned char[]>> m_blocks;
+    std::size_t m_blockUsed = kBlockBytes;  // of the last block
+    std::vector<std::uint32_t> m_rowStart;  // block << kBlockBits | offset in block
+    std::size_t m_textBytes = 0;
+};
+
+// Decodes valid UTF-8 (as the store holds) into `out`, which has room for
+// `utf8.size()` units; returns the number of UTF-16 units written.
+std::size_t decodeUtf8(std::string_view utf8, char16_t *out);
+bool isValidUtf8(std::string_view bytes);
+
+}  // namespace dictionary

@@ -255,7 +255,8 @@ int measurePeakMemory(const char *what)
 
 std::pair<double, double> peakMemoryOf(const char *what)
 {
-    const std::string command = "/proc/self/exe " + std::string(kMeasureMemory) + " " + what;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = self + " " + kMeasureMemory + " " + what;
     FILE *pipe = popen(command.c_str(), "r");
     double peak = 0, text = 0;
     if (!pipe || std::fscanf(pipe, "%lf %lf", &peak, &text) != 2)

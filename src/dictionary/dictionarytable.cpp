@@ -2,9 +2,9 @@
 #include "dictionarytable.h"
 
 #include "dataerror.h"
+#include "fieldsort.h"
 
 #include <algorithm>
-#include <functional>
 #include <numeric>
 #include <thread>
 #include <unordered_map>
@@ -33,83 +33,6 @@ bool passes(int comparison, Comparison op)
     case Comparison::GreaterOrEqual: return comparison >= 0;
     }
     return false;
-}
-
-// Compares two fields of the store with a collator, decoding them on the stack: the table
-// keeps no sort keys, since a million rows of them would take more memory than the text.
-int compareUtf8(const QCollator &collator, std::string_view a, std::string_view b)
-{
-    if (a == b)
-        return 0;
-    char16_t x[RowStore::kMaxFieldBytes], y[RowStore::kMaxFieldBytes];
-    return collator.compare(QStringView(x, qsizetype(decodeUtf8(a, x))), QStringView(y, qsizetype(decodeUtf8(b, y))));
-}
-
-// The order of one field's index: NULL first, then Turkish collation, ties in file order.
-class FieldLess {
-public:
-    FieldLess(const RowStore &rows, int field, const QCollator &collator)
-        : m_rows(&rows)
-        , m_field(field)
-        , m_collator(&collator)
-    {
-    }
-    bool operator()(int a, int b) const
-    {
-        const auto x = m_rows->utf8(a, m_field), y = m_rows->utf8(b, m_field);
-        if (!x || !y)
-            return x.has_value() != y.has_value() ? !x : a < b;
-        const int order = compareUtf8(*m_collator, *x, *y);
-        return order != 0 ? order < 0 : a < b;
-    }
-
-private:
-    const RowStore *m_rows;
-    int m_field;
-    const QCollator *m_collator;
-};
-
-// Sorts `items` by one field on several cores: sorted pieces, then merged pairwise, each
-// merge on a core. Every thread compares with a collator of its own.
-void parallelSort(std::vector<int> &items, const RowStore &rows, int field)
-{
-    const std::size_t cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-    const std::size_t pieces = std::clamp<std::size_t>(items.size() / 4096, 1, cores);
-    std::vector<std::size_t> bounds;
-    for (std::size_t p = 0; p <= pieces; ++p)
-        bounds.push_back(items.size() * p / pieces);
-    auto onCores = [&rows, field](std::vector<std::function<void(const FieldLess &)>> jobs) {
-        std::vector<std::thread> workers;
-        for (auto &job : jobs)
-            workers.emplace_back([&job, &rows, field] {
-                const QCollator collator = turkishCollator();
-                job(FieldLess(rows, field, collator));
-            });
-        for (auto &worker : workers)
-            worker.join();
-    };
-    std::vector<std::function<void(const FieldLess &)>> sorts;
-    for (std::size_t p = 0; p < pieces; ++p)
-        sorts.push_back([&, p](const FieldLess &less) {
-            std::sort(items.begin() + long(bounds[p]), items.begin() + long(bounds[p + 1]), less);
-        });
-    onCores(std::move(sorts));
-    while (bounds.size() > 2) {
-        std::vector<std::size_t> merged;
-        std::vector<std::function<void(const FieldLess &)>> merges;
-        for (std::size_t p = 0; p + 2 < bounds.size(); p += 2) {
-            merges.push_back([&, p](const FieldLess &less) {
-                std::inplace_merge(items.begin() + long(bounds[p]), items.begin() + long(bounds[p + 1]),
-                                   items.begin() + long(bounds[p + 2]), less);
-            });
-            merged.push_back(bounds[p]);
-        }
-        if (bounds.size() % 2 == 0)  // an odd piece out waits for the next round
-            merged.push_back(bounds[bounds.size() - 2]);
-        merged.push_back(bounds.back());
-        onCores(std::move(merges));
-        bounds = std::move(merged);
-    }
 }
 
 // Orders texts as the table's collation does, for the distinct values of a field.
@@ -216,10 +139,8 @@ void DictionaryTable::buildIndexes()
         ranks.clear();
     // The two searchable fields are sorted at the same time, while the class and kind
     // values get their ids.
-    auto index = [this](int f) {
-        m_sorted[f] = m_fileOrder;
-        parallelSort(m_sorted[f], m_rows, f);
-    };
+    const std::size_t threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    auto index = [this, threads](int f) { m_sorted[f] = sortedByField(m_rows, f, threads); };
     std::thread second(index, 1);
     std::thread first(index, 0);
     buildValueIds();

@@ -9,34 +9,11 @@ namespace dictionary {
 
 namespace {
 
-// Each field starts with one byte: its length up to kLongLength - 1, kLongLength followed
-// by a 16-bit length, or kNullMark.
-constexpr unsigned char kLongLength = 0xFD;
-constexpr unsigned char kNullMark = 0xFF;
-
-std::size_t encodedSize(const std::optional<std::string_view> &field)
+std::size_t encodedSize(const std::optional<std::string_view> &field, unsigned char longLength)
 {
     if (!field)
         return 1;
-    return (field->size() < kLongLength ? 1 : 3) + field->size();
-}
-
-struct FieldRead {
-    std::optional<std::string_view> value;
-    const unsigned char *next;
-};
-
-FieldRead readField(const unsigned char *at)
-{
-    const unsigned char mark = *at++;
-    if (mark == kNullMark)
-        return {std::nullopt, at};
-    std::size_t length = mark;
-    if (mark == kLongLength) {
-        length = std::size_t(at[0]) | std::size_t(at[1]) << 8;
-        at += 2;
-    }
-    return {std::string_view(reinterpret_cast<const char *>(at), length), at + length};
+    return (field->size() < longLength ? 1 : 3) + field->size();
 }
 
 }  // namespace
@@ -117,7 +94,7 @@ void RowStore::append(const Utf8Fields &fields)
             throw DataError(QStringLiteral("Sözlükte %1 baytlık bir alan var; bir alan en çok %2 bayt olabilir.")
                                 .arg(valid[f]->size())
                                 .arg(kMaxFieldBytes));
-        size += encodedSize(valid[f]);
+        size += encodedSize(valid[f], kLongLength);
     }
     if (m_blockUsed + size > kBlockBytes) {
         if (m_blocks.size() >= (std::size_t(1) << (32 - kBlockBits)))
@@ -158,20 +135,6 @@ void RowStore::append(const TableRow &row)
         fields[f] = std::string_view(utf8[f].constData(), std::size_t(utf8[f].size()));
     }
     append(fields);
-}
-
-const unsigned char *RowStore::rowBytes(int row) const
-{
-    const std::uint32_t start = m_rowStart[std::size_t(row)];
-    return m_blocks[start >> kBlockBits].get() + (start & (kBlockBytes - 1));
-}
-
-std::optional<std::string_view> RowStore::utf8(int row, int field) const
-{
-    const unsigned char *at = rowBytes(row);
-    for (int f = 0; f < field; ++f)
-        at = readField(at).next;
-    return readField(at).value;
 }
 
 bool RowStore::isEmpty(int row, int field) const

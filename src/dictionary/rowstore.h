@@ -41,7 +41,15 @@ public:
     int size() const { return static_cast<int>(m_rowStart.size()); }
     bool isNull(int row, int field) const { return !utf8(row, field).has_value(); }
     bool isEmpty(int row, int field) const;  // NULL or the empty text
-    std::optional<std::string_view> utf8(int row, int field) const;
+    // Inline: sorting a million rows calls this some forty million times.
+    std::optional<std::string_view> utf8(int row, int field) const
+    {
+        const std::uint32_t start = m_rowStart[std::size_t(row)];
+        const unsigned char *at = m_blocks[start >> kBlockBits].get() + (start & (kBlockBytes - 1));
+        for (int f = 0; f < field; ++f)
+            at = skipField(at);
+        return fieldAt(at);
+    }
     // The field as a QString; a null QString for NULL, a non-null empty one for "".
     QString text(int row, int field) const;
     // The bytes of text held (UTF-8), without lengths and offsets.
@@ -50,7 +58,27 @@ public:
 private:
     static constexpr std::uint32_t kBlockBits = 20;  // 1 MiB blocks
     static constexpr std::size_t kBlockBytes = std::size_t(1) << kBlockBits;
-    const unsigned char *rowBytes(int row) const;
+    // Each field starts with one byte: its length up to kLongLength - 1, kLongLength
+    // followed by a 16-bit length, or kNullMark.
+    static constexpr unsigned char kLongLength = 0xFD;
+    static constexpr unsigned char kNullMark = 0xFF;
+
+    static std::size_t lengthAt(const unsigned char *at)
+    {
+        return at[0] == kLongLength ? (std::size_t(at[1]) | std::size_t(at[2]) << 8) : at[0];
+    }
+    static const unsigned char *skipField(const unsigned char *at)
+    {
+        if (*at == kNullMark)
+            return at + 1;
+        return at + (*at == kLongLength ? 3 : 1) + lengthAt(at);
+    }
+    static std::optional<std::string_view> fieldAt(const unsigned char *at)
+    {
+        if (*at == kNullMark)
+            return std::nullopt;
+        return std::string_view(reinterpret_cast<const char *>(at) + (*at == kLongLength ? 3 : 1), lengthAt(at));
+    }
 
     std::vector<std::unique_ptr<unsigned char[]>> m_blocks;
     std::size_t m_blockUsed = kBlockBytes;  // of the last block

@@ -1,0 +1,180 @@
+// The packed row store, the row stream that fills it, and the index order sorted on
+// several cores (checked against a plain sort with the collator).
+#include "dataerror.h"
+#include "dictionarytable.h"
+#include "fieldsort.h"
+#include "rowstore.h"
+#include "rowstream.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace dictionary;
+
+namespace {
+
+std::optional<std::string_view> view(const std::optional<QByteArray> &bytes)
+{
+    if (!bytes)
+        return std::nullopt;
+    return std::string_view(bytes->constData(), std::size_t(bytes->size()));
+}
+
+}  // namespace
+
+class TestRowStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keepsFields_data();
+    void keepsFields();
+    void spansBlocks();
+    void refusesOverlongFields();
+    void decodesTheStreamInAnyPieces();
+    void sortsOnSeveralCores_data();
+    void sortsOnSeveralCores();
+};
+
+void TestRowStore::keepsFields_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("stored");
+    QTest::addColumn<QString>("expected");  // a null QString: NULL
+    QTest::newRow("word") << std::optional<QByteArray>("read") << QStringLiteral("read");
+    QTest::newRow("NULL") << std::optional<QByteArray>() << QString();
+    QTest::newRow("empty, not NULL") << std::optional<QByteArray>("") << QStringLiteral("");
+    QTest::newRow("Turkish letters") << std::optional<QByteArray>("ılık İnek çğöşü")
+                                     << QStringLiteral("ılık İnek çğöşü");
+    QTest::newRow("outside the BMP") << std::optional<QByteArray>("a\xF0\x9F\x98\x80z") << QStringLiteral("a😀z");
+    // Lengths around the one-byte limit and a long field.
+    for (const int length : {252, 253, 254, 255, 4096})
+        QTest::addRow("%d bytes", length)
+            << std::optional<QByteArray>(QByteArray(length, 'x')) << QString(length, u'x');
+    QTest::newRow("broken UTF-8 mended") << std::optional<QByteArray>("a\xC3(b\xFF")
+                                         << QStringLiteral("a\uFFFD(b\uFFFD");
+    QTest::newRow("overlong form mended") << std::optional<QByteArray>("\xC0\xAF") << QStringLiteral("\uFFFD\uFFFD");
+}
+
+void TestRowStore::keepsFields()
+{
+    QFETCH(std::optional<QByteArray>, stored);
+    QFETCH(QString, expected);
+    // The field in every position, with NULL and empty neighbours.
+    RowStore store;
+    for (int f = 0; f < kFieldCount; ++f) {
+        Utf8Fields fields{std::string_view(""), std::nullopt, std::string_view("x"), std::nullopt};
+        fields[f] = view(stored);
+        store.append(fields);
+    }
+    for (int f = 0; f < kFieldCount; ++f) {
+        const QString text = store.text(f, f);
+        QCOMPARE(text.isNull(), expected.isNull());
+        QCOMPARE(text, expected);
+        QCOMPARE(store.isNull(f, f), expected.isNull());
+        QCOMPARE(store.isEmpty(f, f), expected.isEmpty());
+        const int other = (f + 2) % kFieldCount;  // a neighbour is read as it was stored
+        QCOMPARE(store.text(f, other), other == 0 ? QStringLiteral("") : other == 2 ? QStringLiteral("x") : QString());
+    }
+}
+
+void TestRowStore::spansBlocks()
+{
+    // Several megabytes of rows: rows never straddle two blocks and all read back.
+    RowStore store;
+    for (int r = 0; r < 9000; ++r) {
+        const QByteArray text = QByteArray::number(r) + QByteArray(r % 997, 'k');
+        store.append(Utf8Fields{view(text), view(text), std::nullopt, view(QByteArray("z"))});
+    }
+    QCOMPARE(store.size(), 9000);
+    QVERIFY(store.textBytes() > 4'000'000);
+    for (int r = 0; r < 9000; ++r) {
+        const QString expected = QString::number(r) + QString(r % 997, u'k');
+        QCOMPARE(store.text(r, 1), expected);
+        QVERIFY(store.isNull(r, 2));
+        QCOMPARE(store.text(r, 3), QStringLiteral("z"));
+    }
+}
+
+void TestRowStore::refusesOverlongFields()
+{
+    RowStore store;
+    const QByteArray tooLong(int(RowStore::kMaxFieldBytes) + 1, 'a');
+    QVERIFY_THROWS_EXCEPTION(DataError, store.append(Utf8Fields{view(tooLong), {}, {}, {}}));
+    QCOMPARE(store.size(), 0);
+}
+
+void TestRowStore::decodesTheStreamInAnyPieces()
+{
+    std::string stream;
+    appendCountRecord(stream, 'C', 3);
+    appendRowRecord(stream, {"read", "okumak", "fiil", ""});
+    appendRowRecord(stream, {std::nullopt, "boş", "isim", std::nullopt});
+    appendRowRecord(stream, {"", std::string(300, 'u'), "zarf", "h"});
+    appendCountRecord(stream, 'D', 3);
+    for (const std::size_t piece : {std::size_t(1), std::size_t(7), stream.size()}) {
+        RowStreamDecoder decoder;
+        for (std::size_t at = 0; at < stream.size(); at += piece)
+            decoder.feed(QByteArray::fromStdString(stream.substr(at, piece)));
+        QCOMPARE(decoder.announcedCount(), std::optional<std::uint32_t>(3));
+        QCOMPARE(decoder.finishedCount(), std::optional<std::uint32_t>(3));
+        const RowStore &rows = decoder.rows();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.text(0, 1), QStringLiteral("okumak"));
+        QVERIFY(rows.isNull(1, 0));
+        QCOMPARE(rows.text(1, 1), QStringLiteral("boş"));
+        QVERIFY(rows.isNull(1, 3));
+        QVERIFY(!rows.isNull(2, 0) && rows.isEmpty(2, 0));
+        QCOMPARE(rows.text(2, 1), QString(300, u'u'));
+    }
+    // A row count that does not agree with the rows is a broken stream.
+    std::string lying;
+    appendRowRecord(lying, {"a", "b", "c", "d"});
+    appendCountRecord(lying, 'D', 2);
+    RowStreamDecoder decoder;
+    QVERIFY_THROWS_EXCEPTION(LoadError, decoder.feed(QByteArray::fromStdString(lying)));
+}
+
+void TestRowStore::sortsOnSeveralCores_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one core") << 30000 << 1;
+    QTest::newRow("two") << 30000 << 2;
+    QTest::newRow("three: an odd run waits a round") << 30000 << 3;
+    QTest::newRow("five") << 30011 << 5;
+    QTest::newRow("eight") << 40000 << 8;
+    QTest::newRow("fewer rows than cores want") << 5000 << 8;
+}
+
+void TestRowStore::sortsOnSeveralCores()
+{
+    QFETCH(int, rows);
+    QFETCH(int, threads);
+    // A small alphabet, so that ties, case pairs and shared prefixes are common.
+    QRandomGenerator random(7309);
+    const QStringList letters = {"a", "B", "c", "ç", "ğ", "ı", "I", "i", "İ", "o", "Ö", "ş", "u"};
+    std::vector<QString> words;
+    RowStore store;
+    for (int r = 0; r < rows; ++r) {
+        QString word;
+        for (int n = random.bounded(0, 5); n > 0; --n)
+            word += letters[random.bounded(letters.size())];
+        if (random.bounded(40) == 0)
+            word = QString();  // NULL
+        words.push_back(word);
+        TableRow row;
+        row.fields[1] = word;
+        store.append(row);
+    }
+    const QCollator collator = turkishCollator();
+    std::vector<int> expected(std::size_t(rows), 0);
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+        if (words[a].isNull() != words[b].isNull())
+            return words[a].isNull();
+        return collator.compare(words[a], words[b]) < 0;
+    });
+    QCOMPARE(sortedByField(store, 1, std::size_t(threads)), expected);
+}
+
+QTEST_GUILESS_MAIN(TestRowStore)
+#include "tst_rowstore.moc"

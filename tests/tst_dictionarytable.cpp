@@ -59,6 +59,7 @@ private slots:
     void filtersAndSorts();
     void turkishOrder();
     void indexesAgreeWithScan();
+    void classesBeyondValueIds();
     void currentRow();
     void nothingVisibleGivesNull();
     void closedTable();
@@ -291,6 +292,38 @@ void TestDictionaryTable::indexesAgreeWithScan()
                     table.visibleField(p, Field::Tur);
         QVERIFY2(actualWords == expectedWords,
                  qPrintable((sortField.isEmpty() ? "file order" : sortField) + ": " + filter));
+    }
+}
+
+void TestDictionaryTable::classesBeyondValueIds()
+{
+    // More distinct classes than the table has ids for: class tests compare text instead.
+    std::vector<TableRow> rows;
+    for (int i = 0; i < 80000; ++i)
+        rows.push_back(row(QByteArray::number(i).constData(), i % 3 ? "anlam" : "",
+                           i % 7 == 0 ? "fiil" : QByteArray("c" + QByteArray::number(i)).constData()));
+    rows.push_back(row("null class", "anlam", nullptr));
+    DictionaryTable table;
+    table.open(rows);
+    table.setIndexFieldNames(QStringLiteral("Deyim"));
+    table.setFiltered(true);
+    const QCollator collator = turkishCollator();
+    for (const QString &filter : {QStringLiteral("tur = 'FİİL' and turkce > ''"), QStringLiteral("tur = 'C123'"),
+                                  QStringLiteral("tur >= 'c79990'"), QStringLiteral("tur > '' and Deyim >= '7999'")}) {
+        table.setFilter(filter);
+        const std::vector<Condition> conditions = parseFilter(filter);
+        int expected = 0;
+        for (const TableRow &r : rows)
+            expected += std::all_of(conditions.begin(), conditions.end(), [&](const Condition &c) {
+                const QString &value = r.fields[int(c.field)];
+                const int order = value.isNull() ? -1 : collator.compare(value, c.literal);
+                return !value.isNull() &&
+                    (c.comparison == Comparison::Equal         ? order == 0
+                         : c.comparison == Comparison::Greater ? order > 0
+                                                               : order >= 0);
+            });
+        QVERIFY2(expected > 0, qPrintable(filter));
+        QCOMPARE(table.recordCount(), expected);
     }
 }
 

@@ -33,6 +33,7 @@ private slots:
     void decodesTheStreamInAnyPieces();
     void sortsOnSeveralCores_data();
     void sortsOnSeveralCores();
+    void sortsWhileRowsArrive();
 };
 
 void TestRowStore::keepsFields_data()
@@ -145,35 +146,78 @@ void TestRowStore::sortsOnSeveralCores_data()
     QTest::newRow("fewer rows than cores want") << 5000 << 8;
 }
 
+namespace {
+
+// Random words over a small alphabet (so that ties, case pairs and shared prefixes are
+// common) in field turkce, some NULL, with Deyim NULL throughout; and their order by a
+// plain stable sort with the collator.
+struct RandomWords {
+    std::vector<TableRow> rows;
+    std::vector<int> expected;
+};
+
+RandomWords randomWords(int count)
+{
+    QRandomGenerator random(7309);
+    const QStringList letters = {"a", "B", "c", "ç", "ğ", "ı", "I", "i", "İ", "o", "Ö", "ş", "u"};
+    RandomWords words;
+    for (int r = 0; r < count; ++r) {
+        QString word;
+        for (int n = random.bounded(0, 5); n > 0; --n)
+            word += letters[random.bounded(letters.size())];
+        TableRow row;
+        row.fields[1] = random.bounded(40) == 0 ? QString() : word;
+        words.rows.push_back(row);
+    }
+    const QCollator collator = turkishCollator();
+    words.expected.resize(std::size_t(count));
+    std::iota(words.expected.begin(), words.expected.end(), 0);
+    std::stable_sort(words.expected.begin(), words.expected.end(), [&](int a, int b) {
+        const QString &x = words.rows[a].fields[1], &y = words.rows[b].fields[1];
+        if (x.isNull() != y.isNull())
+            return x.isNull();
+        return collator.compare(x, y) < 0;
+    });
+    return words;
+}
+
+std::vector<int> fileOrder(int count)
+{
+    std::vector<int> order(std::size_t(count), 0);
+    std::iota(order.begin(), order.end(), 0);
+    return order;
+}
+
+}  // namespace
+
 void TestRowStore::sortsOnSeveralCores()
 {
     QFETCH(int, rows);
     QFETCH(int, threads);
-    // A small alphabet, so that ties, case pairs and shared prefixes are common.
-    QRandomGenerator random(7309);
-    const QStringList letters = {"a", "B", "c", "ç", "ğ", "ı", "I", "i", "İ", "o", "Ö", "ş", "u"};
-    std::vector<QString> words;
+    const RandomWords words = randomWords(rows);
     RowStore store;
-    for (int r = 0; r < rows; ++r) {
-        QString word;
-        for (int n = random.bounded(0, 5); n > 0; --n)
-            word += letters[random.bounded(letters.size())];
-        if (random.bounded(40) == 0)
-            word = QString();  // NULL
-        words.push_back(word);
-        TableRow row;
-        row.fields[1] = word;
+    for (const TableRow &row : words.rows)
         store.append(row);
+    const FieldIndexes indexes = sortedIndexes(store, std::size_t(threads));
+    QCOMPARE(indexes[1], words.expected);
+    QCOMPARE(indexes[0], fileOrder(rows));  // all NULL: ties keep the file's order
+}
+
+void TestRowStore::sortsWhileRowsArrive()
+{
+    // Pieces are sorted in threads while later rows are appended, as when reading a file.
+    const int count = 50000;
+    const RandomWords words = randomWords(count);
+    RowStore store;
+    IndexSorter sorter(store, count, 4);
+    for (int r = 0; r < count; ++r) {
+        store.append(words.rows[std::size_t(r)]);
+        if (r % 1000 == 999)
+            sorter.rowsAdded();
     }
-    const QCollator collator = turkishCollator();
-    std::vector<int> expected(std::size_t(rows), 0);
-    std::iota(expected.begin(), expected.end(), 0);
-    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
-        if (words[a].isNull() != words[b].isNull())
-            return words[a].isNull();
-        return collator.compare(words[a], words[b]) < 0;
-    });
-    QCOMPARE(sortedByField(store, 1, std::size_t(threads)), expected);
+    const FieldIndexes indexes = sorter.finish();
+    QCOMPARE(indexes[1], words.expected);
+    QCOMPARE(indexes[0], fileOrder(count));
 }
 
 QTEST_GUILESS_MAIN(TestRowStore)

@@ -34,7 +34,7 @@ QString DictionaryLoader::defaultHelperPath()
 
 void DictionaryLoader::setHelperPath(const QString &path) { helperPathOverride() = path; }
 
-RowStore DictionaryLoader::load(const QString &path, const std::function<void(LoadProgress)> &onProgress)
+IndexedRows DictionaryLoader::load(const QString &path, const std::function<void(LoadProgress)> &onProgress)
 {
     const QString helper = helperPathOverride().isEmpty() ? defaultHelperPath() : helperPathOverride();
     QProcess process;
@@ -50,6 +50,7 @@ RowStore DictionaryLoader::load(const QString &path, const std::function<void(Lo
     // A row takes at least a few bytes of the file: more rows than that means a loop.
     const qint64 rowLimit = std::max<qint64>(1000, QFileInfo(path).size() / 8);
     RowStreamDecoder decoder;
+    std::optional<IndexSorter> sorter;  // made when the row count is known; ends before the rows
     QElapsedTimer sinceLastData;
     sinceLastData.start();
     auto drain = [&] {
@@ -70,6 +71,9 @@ RowStore DictionaryLoader::load(const QString &path, const std::function<void(Lo
             throw LoadError(QStringLiteral("Sözlük dosyası okunurken okuyucu dosyada olamayacak kadar çok satır "
                                            "gönderdi; dosya bozuk olabilir."));
         }
+        if (!sorter)
+            sorter.emplace(decoder.rows(), decoder.announcedCount().value_or(0));
+        sorter->rowsAdded();
         if (onProgress)
             onProgress({std::size_t(decoder.rows().size()), decoder.announcedCount().value_or(0)});
     };
@@ -94,7 +98,8 @@ RowStore DictionaryLoader::load(const QString &path, const std::function<void(Lo
     if (!decoder.finishedCount())
         throw LoadError(QStringLiteral("Sözlük okuyucu program yarıda kaldı (çıkış kodu %1); dosya bozuk olabilir.")
                             .arg(process.exitCode()));
-    return std::move(decoder.rows());
+    FieldIndexes indexes = sorter ? sorter->finish() : FieldIndexes{};
+    return {std::move(decoder.rows()), std::move(indexes)};
 }
 
 }  // namespace dictionary

@@ -24,10 +24,10 @@ public:
     // How long the helper may send nothing before it counts as stuck.
     static constexpr int kStallMilliseconds = 3000;
 
-    // All rows of ET in the file's order. `onProgress` is called as rows arrive. Throws
-    // LoadError when the helper cannot run, reports an error, crashes, stalls, or sends
-    // something that breaks the stream.
-    static RowStore load(const QString &path, const std::function<void(LoadProgress)> &onProgress = {});
+    // All rows of ET in the file's order, with their indexes, sorted while the rows come
+    // in. `onProgress` is called as rows arrive. Throws LoadError when the helper cannot
+    // run, reports an error, crashes, stalls, or sends something that breaks the stream.
+    static IndexedRows load(const QString &path, const std::function<void(LoadProgress)> &onProgress = {});
 };
 
 }  // namespace dictionary

@@ -2,7 +2,6 @@
 #include "dictionarytable.h"
 
 #include "dataerror.h"
-#include "fieldsort.h"
 
 #include <algorithm>
 #include <numeric>
@@ -25,6 +24,8 @@ bool isGroupable(const Condition &condition)
         (condition.comparison == Comparison::Greater && condition.literal.isEmpty());
 }
 
+constexpr std::uint16_t kNoValue = 0xFFFF;  // the value id of NULL
+
 bool passes(int comparison, Comparison op)
 {
     switch (op) {
@@ -37,8 +38,8 @@ bool passes(int comparison, Comparison op)
 
 // Orders texts as the table's collation does, for the distinct values of a field.
 struct CollatedLess {
-    const QCollator *collator;
-    bool operator()(const QString &a, const QString &b) const { return collator->compare(a, b) < 0; }
+    const TurkishCollation *collation;
+    bool operator()(const std::string &a, const std::string &b) const { return collation->compare(a, b) < 0; }
 };
 
 }  // namespace
@@ -48,7 +49,8 @@ struct DictionaryTable::Group {
 };
 
 // The tests a group is made of: class and kind as sets of accepted value ids (decided once
-// per distinct value), and searchable fields that must not be empty.
+// per distinct value; a field with too many values for ids is tested text by text), and
+// searchable fields that must not be empty.
 class DictionaryTable::ValueTest {
 public:
     ValueTest(const DictionaryTable &table, const std::vector<Condition> &conditions)
@@ -63,9 +65,12 @@ public:
             }
             const int s = valueSlot(c.field);
             m_tested[s] = true;
+            const std::string literal = c.literal.toStdString();
+            if (table.m_manyValues[s])
+                m_byText[s].push_back({c.comparison, literal});
             for (std::size_t d = 0; d < table.m_distinctValues[s].size(); ++d)
                 m_accepted[s][d] &=
-                    passes(table.m_collator.compare(table.m_distinctValues[s][d], c.literal), c.comparison);
+                    passes(table.m_collation.compare(table.m_distinctValues[s][d], literal), c.comparison);
         }
     }
 
@@ -74,8 +79,13 @@ public:
         for (int s = 0; s < 2; ++s) {
             if (!m_tested[s])
                 continue;
-            const int id = m_table.m_valueIds[s][row];
-            if (id < 0 || !m_accepted[s][id])
+            if (m_table.m_manyValues[s]) {
+                if (!passesByText(row, s))
+                    return false;
+                continue;
+            }
+            const std::uint16_t id = m_table.m_valueIds[s][row];
+            if (id == kNoValue || !m_accepted[s][id])
                 return false;
         }
         for (const int field : m_nonEmpty)
@@ -85,9 +95,23 @@ public:
     }
 
 private:
+    struct TextTest {
+        Comparison comparison;
+        std::string literal;
+    };
+
+    bool passesByText(int row, int slot) const
+    {
+        const auto value = m_table.m_rows.utf8(row, kSearchable + slot);
+        return value && std::all_of(m_byText[slot].begin(), m_byText[slot].end(), [&](const TextTest &test) {
+                   return passes(m_table.m_collation.compare(*value, test.literal), test.comparison);
+               });
+    }
+
     const DictionaryTable &m_table;
     std::array<std::vector<char>, 2> m_accepted;
     std::array<bool, 2> m_tested{};
+    std::array<std::vector<TextTest>, 2> m_byText;
     std::vector<int> m_nonEmpty;
 };
 
@@ -102,50 +126,44 @@ QCollator turkishCollator()
 
 DictionaryTable::DictionaryTable(QObject *parent)
     : QObject(parent)
-    , m_collator(turkishCollator())
 {
 }
 
 DictionaryTable::~DictionaryTable() = default;
 
-void DictionaryTable::open(RowStore rows)
+void DictionaryTable::open(IndexedRows rows)
 {
-    // What is visible points into the indexes about to be rebuilt: let go of it first.
+    // What is visible points into the indexes about to be replaced: let go of it first.
     setVisible(nullptr, 0);
     m_current = -1;
     m_ownedVisible.clear();
-    m_rows = std::move(rows);
     m_groups.clear();
-    buildIndexes();
+    m_groupsSortField = m_sortField;
+    m_rows = std::move(rows.rows);
+    const std::size_t count = std::size_t(m_rows.size());
+    if (rows.indexes[0].size() != count || rows.indexes[1].size() != count)
+        rows.indexes = sortedIndexes(m_rows);
+    m_sorted = std::move(rows.indexes);
+    for (auto &ranks : m_ranks)
+        ranks.clear();
+    m_fileOrder.clear();
+    buildValueIds();
     m_active = true;
     refresh(true);
+}
+
+void DictionaryTable::open(RowStore rows)
+{
+    FieldIndexes indexes = sortedIndexes(rows);
+    open(IndexedRows{std::move(rows), std::move(indexes)});
 }
 
 void DictionaryTable::open(const std::vector<TableRow> &rows)
 {
     RowStore store;
-    store.reserve(rows.size());
     for (const TableRow &row : rows)
         store.append(row);
     open(std::move(store));
-}
-
-void DictionaryTable::buildIndexes()
-{
-    const int count = m_rows.size();
-    m_fileOrder.resize(count);
-    std::iota(m_fileOrder.begin(), m_fileOrder.end(), 0);
-    for (auto &ranks : m_ranks)
-        ranks.clear();
-    // The two searchable fields are sorted at the same time, while the class and kind
-    // values get their ids.
-    const std::size_t threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-    auto index = [this, threads](int f) { m_sorted[f] = sortedByField(m_rows, f, threads); };
-    std::thread second(index, 1);
-    std::thread first(index, 0);
-    buildValueIds();
-    first.join();
-    second.join();
 }
 
 void DictionaryTable::buildValueIds()
@@ -155,21 +173,29 @@ void DictionaryTable::buildValueIds()
         const int f = kSearchable + slot;
         std::unordered_map<std::string_view, int> byBytes;
         // Values equal under collation (Fiil, fiil) share the id of the first.
-        std::map<QString, int, CollatedLess> byCollation(CollatedLess{&m_collator});
-        std::vector<QString> &distinct = m_distinctValues[slot];
+        std::map<std::string, int, CollatedLess> byCollation(CollatedLess{&m_collation});
+        std::vector<std::string> &distinct = m_distinctValues[slot];
         distinct.clear();
-        std::vector<int> &rowIds = m_valueIds[slot];
-        rowIds.assign(count, -1);
+        std::vector<std::uint16_t> &rowIds = m_valueIds[slot];
+        rowIds.assign(count, kNoValue);
+        m_manyValues[slot] = false;
         for (int r = 0; r < count; ++r) {
             const auto value = m_rows.utf8(r, f);
             if (!value)
                 continue;
             auto known = byBytes.find(*value);
             if (known == byBytes.end()) {
-                const QString text = m_rows.text(r, f);
-                const auto [collated, added] = byCollation.try_emplace(text, int(distinct.size()));
+                const auto [collated, added] = byCollation.try_emplace(std::string(*value), int(distinct.size()));
+                if (added && distinct.size() == kNoValue) {
+                    // More values than ids (no dictionary has so many classes): tests of
+                    // this field compare the text of each row instead.
+                    m_manyValues[slot] = true;
+                    distinct.clear();
+                    std::vector<std::uint16_t>().swap(rowIds);
+                    break;
+                }
                 if (added)
-                    distinct.push_back(text);
+                    distinct.emplace_back(*value);
                 known = byBytes.emplace(*value, collated->second).first;
             }
             rowIds[r] = known->second;
@@ -177,7 +203,17 @@ void DictionaryTable::buildValueIds()
     }
 }
 
-const std::vector<int> &DictionaryTable::order() const { return m_sortField < 0 ? m_fileOrder : m_sorted[m_sortField]; }
+const std::vector<int> &DictionaryTable::order()
+{
+    if (m_sortField >= 0)
+        return m_sorted[m_sortField];
+    // The file's order is needed only until a sort field is set.
+    if (m_fileOrder.size() != std::size_t(m_rows.size())) {
+        m_fileOrder.resize(std::size_t(m_rows.size()));
+        std::iota(m_fileOrder.begin(), m_fileOrder.end(), 0);
+    }
+    return m_fileOrder;
+}
 
 const std::vector<int> &DictionaryTable::ranks(int field)
 {
@@ -264,22 +300,21 @@ void DictionaryTable::setCurrentPosition(int position)
     emit currentChanged(m_current);
 }
 
-int DictionaryTable::compareWithText(int row, int field, const QString &text) const
+int DictionaryTable::compareWithText(int row, int field, std::string_view utf8) const
 {
     const auto value = m_rows.utf8(row, field);
     if (!value)
         return -1;  // NULL sorts first and matches nothing
-    char16_t decoded[RowStore::kMaxFieldBytes];
-    return m_collator.compare(QStringView(decoded, qsizetype(decodeUtf8(*value, decoded))), text);
+    return m_collation.compare(*value, utf8);
 }
 
 std::pair<const int *, const int *> DictionaryTable::narrow(const int *begin, const int *end,
                                                             const Condition &condition) const
 {
     const int f = static_cast<int>(condition.field);
-    auto below = [&](int strict) {
-        return [&, strict](int row) { return compareWithText(row, f, condition.literal) < strict; };
-    };
+    const QByteArray literal = condition.literal.toUtf8();
+    const std::string_view text(literal.constData(), std::size_t(literal.size()));
+    auto below = [&](int strict) { return [&, strict](int row) { return compareWithText(row, f, text) < strict; }; };
     const int *lower = std::partition_point(begin, end, below(0));
     if (condition.comparison == Comparison::GreaterOrEqual)
         return {lower, end};
@@ -299,7 +334,10 @@ const DictionaryTable::Group &DictionaryTable::groupFor(const std::vector<Condit
         return *slot;
     const ValueTest test(*this, conditions);
     auto group = std::make_unique<Group>();
-    for (const int row : order())
+    // Counted first, so that the group takes no more room than its rows.
+    const std::vector<int> &rows = order();
+    group->rows.reserve(std::size_t(std::count_if(rows.begin(), rows.end(), std::cref(test))));
+    for (const int row : rows)
         if (test(row))
             group->rows.push_back(row);
     slot = std::move(group);
@@ -309,6 +347,14 @@ const DictionaryTable::Group &DictionaryTable::groupFor(const std::vector<Condit
 void DictionaryTable::refresh(bool firstRowBecomesCurrent)
 {
     const int previousRow = m_current >= 0 ? m_visible[m_current] : -1;
+    // What is visible may point into the groups or the file's order: only now, with the
+    // current row known, can they go.
+    if (m_groupsSortField != m_sortField) {
+        m_groups.clear();
+        m_groupsSortField = m_sortField;
+    }
+    if (m_sortField >= 0 && !m_fileOrder.empty())
+        std::vector<int>().swap(m_fileOrder);
     // Conditions on the sort field narrow the sorted rows by binary search; class, kind and
     // "not empty" tests select a group kept for the next time; tests of the other
     // searchable field are searched in that field's index.

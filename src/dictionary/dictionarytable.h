@@ -18,6 +18,8 @@
 // field's index, so no filter compares text row by row.
 #pragma once
 
+#include "collation.h"
+#include "fieldsort.h"
 #include "filterexpression.h"
 #include "rowstore.h"
 
@@ -31,7 +33,7 @@
 
 namespace dictionary {
 
-// The collator of all comparisons: Turkish, case-insensitive.
+// The table's collation (TurkishCollation) as a QCollator, for QStrings.
 QCollator turkishCollator();
 
 class DictionaryTable : public QObject {
@@ -41,7 +43,9 @@ public:
     explicit DictionaryTable(QObject *parent = nullptr);
     ~DictionaryTable() override;
 
-    // Opens the table on `rows`, in the file's order, and builds its indexes.
+    // Opens the table on `rows`, in the file's order, with their indexes (built here when
+    // not given, or when they do not fit the rows).
+    void open(IndexedRows rows);
     void open(RowStore rows);
     void open(const std::vector<TableRow> &rows);
     bool isActive() const { return m_active; }
@@ -83,16 +87,15 @@ private:
     void refreshSearching(const int *begin, const int *end, const std::vector<Condition> &searched,
                           const std::vector<Condition> &onSortField, const std::vector<Condition> &grouped);
     void setVisible(const int *rows, int count);
-    void buildIndexes();
     void buildValueIds();
     const Group &groupFor(const std::vector<Condition> &conditions);
-    const std::vector<int> &order() const;
+    const std::vector<int> &order();
     const std::vector<int> &ranks(int field);
     // The part of [begin, end), sorted by the condition's field, that passes the condition.
     std::pair<const int *, const int *> narrow(const int *begin, const int *end, const Condition &condition) const;
-    int compareWithText(int row, int field, const QString &text) const;
+    int compareWithText(int row, int field, std::string_view utf8) const;
 
-    QCollator m_collator;
+    TurkishCollation m_collation;
     bool m_active = false;
     QString m_filterText;
     std::vector<Condition> m_conditions;
@@ -104,11 +107,14 @@ private:
     // when a filter first needs them, each row's position in them.
     std::array<std::vector<int>, 2> m_sorted;
     std::array<std::vector<int>, 2> m_ranks;
-    std::vector<int> m_fileOrder;
+    std::vector<int> m_fileOrder;  // while no sort field is set
     // Class and adverb kind as small ids: values equal under collation share one.
-    std::array<std::vector<int>, 2> m_valueIds;
-    std::array<std::vector<QString>, 2> m_distinctValues;
+    std::array<std::vector<std::uint16_t>, 2> m_valueIds;
+    std::array<std::vector<std::string>, 2> m_distinctValues;
+    std::array<bool, 2> m_manyValues{};  // too many distinct values for ids
+    // Groups of rows for the sort field in force; another sort field drops them.
     std::map<QString, std::unique_ptr<Group>> m_groups;
+    int m_groupsSortField = -1;
 
     std::vector<int> m_ownedVisible;
     const int *m_visible = nullptr;

@@ -1,11 +1,12 @@
 // Sorting the rows by a field on several cores.
 #include "fieldsort.h"
 
-#include "dictionarytable.h"
+#include "collation.h"
 
-#include <QCollator>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <barrier>
+#include <cstdio>
 #include <numeric>
 #include <thread>
 
@@ -13,23 +14,15 @@ namespace dictionary {
 
 namespace {
 
-// Compares two fields of the store with a collator, decoding them on the stack: the table
-// keeps no sort keys, since a million rows of them would take more memory than the text.
-int compareUtf8(const QCollator &collator, std::string_view a, std::string_view b)
-{
-    if (a == b)
-        return 0;
-    char16_t x[RowStore::kMaxFieldBytes], y[RowStore::kMaxFieldBytes];
-    return collator.compare(QStringView(x, qsizetype(decodeUtf8(a, x))), QStringView(y, qsizetype(decodeUtf8(b, y))));
-}
-
 // The order of one field's index: NULL first, then Turkish collation, ties in file order.
+// It compares the stored text in place: the table keeps no sort keys, since a million
+// rows of them would take more memory than the text.
 class FieldLess {
 public:
-    FieldLess(const RowStore &rows, int field, const QCollator &collator)
+    FieldLess(const RowStore &rows, int field, const TurkishCollation &collation)
         : m_rows(&rows)
         , m_field(field)
-        , m_collator(&collator)
+        , m_collation(&collation)
     {
     }
     bool operator()(int a, int b) const
@@ -37,14 +30,14 @@ public:
         const auto x = m_rows->utf8(a, m_field), y = m_rows->utf8(b, m_field);
         if (!x || !y)
             return x.has_value() != y.has_value() ? !x : a < b;
-        const int order = compareUtf8(*m_collator, *x, *y);
+        const int order = m_collation->compare(*x, *y);
         return order != 0 ? order < 0 : a < b;
     }
 
 private:
     const RowStore *m_rows;
     int m_field;
-    const QCollator *m_collator;
+    const TurkishCollation *m_collation;
 };
 
 // Writes the outputs [from, to) of merging the sorted runs a and b: where the section
@@ -69,43 +62,36 @@ void mergeSection(const int *a, std::size_t aSize, const int *b, std::size_t bSi
     std::merge(a + aFrom, a + aTo, b + (from - aFrom), b + (to - aTo), out + from, less);
 }
 
-// Each thread sorts a piece, then the pieces
-// are merged pairwise, round by round, every thread writing its share of each round's
-// output. Each thread compares with a collator of its own.
-}  // namespace
-
-std::vector<int> sortedByField(const RowStore &rows, int field, std::size_t maxThreads)
+// Merges the sorted runs items[bounds[r], bounds[r + 1]) into one: pairwise, round by
+// round, every thread writing its share of each round's output.
+void mergeRuns(std::vector<int> &items, const std::vector<std::size_t> &bounds, const RowStore &rows, int field,
+               std::size_t maxThreads)
 {
-    const std::size_t count = std::size_t(rows.size());
-    std::vector<int> items(count);
-    std::iota(items.begin(), items.end(), 0);
-    const std::size_t threads = std::clamp<std::size_t>(count / 4096, 1, std::max<std::size_t>(maxThreads, 1));
-    std::vector<std::size_t> bounds;
-    for (std::size_t t = 0; t <= threads; ++t)
-        bounds.push_back(count * t / threads);
-    std::vector<int> buffer(threads > 1 ? count : 0);
+    const std::size_t runs = bounds.size() - 1, count = items.size();
+    if (runs < 2)
+        return;
+    const std::size_t threads = std::clamp<std::size_t>(count / 4096, 1, maxThreads);
+    std::vector<int> buffer(count);
     std::barrier roundDone(static_cast<std::ptrdiff_t>(threads));
     std::size_t rounds = 0;
-    for (std::size_t width = 1; width < threads; width *= 2)
+    for (std::size_t width = 1; width < runs; width *= 2)
         ++rounds;
-
     auto work = [&](std::size_t t) {
-        const QCollator collator = turkishCollator();
-        const FieldLess less(rows, field, collator);
-        std::sort(items.begin() + long(bounds[t]), items.begin() + long(bounds[t + 1]), less);
+        const TurkishCollation collation;
+        const FieldLess less(rows, field, collation);
         int *source = items.data(), *target = buffer.data();
-        const std::size_t shareFrom = bounds[t], shareTo = bounds[t + 1];
-        for (std::size_t width = 1; width < threads; width *= 2) {
-            roundDone.arrive_and_wait();  // the runs of the last round are complete
-            for (std::size_t p = 0; p < threads; p += 2 * width) {
-                const std::size_t low = bounds[p], middle = bounds[std::min(p + width, threads)],
-                                  high = bounds[std::min(p + 2 * width, threads)];
+        const std::size_t shareFrom = count * t / threads, shareTo = count * (t + 1) / threads;
+        for (std::size_t width = 1; width < runs; width *= 2) {
+            for (std::size_t r = 0; r < runs; r += 2 * width) {
+                const std::size_t low = bounds[r], middle = bounds[std::min(r + width, runs)],
+                                  high = bounds[std::min(r + 2 * width, runs)];
                 const std::size_t from = std::max(low, shareFrom), to = std::min(high, shareTo);
-                if (from < to)
+                if (from < to)  // a run without a partner is copied by the same call
                     mergeSection(source + low, middle - low, source + middle, high - middle, target + low, from - low,
                                  to - low, less);
             }
             std::swap(source, target);
+            roundDone.arrive_and_wait();  // this round's runs are complete for the next
         }
     };
     std::vector<std::thread> helpers;
@@ -116,7 +102,91 @@ std::vector<int> sortedByField(const RowStore &rows, int field, std::size_t maxT
         helper.join();
     if (rounds % 2 == 1)
         items.swap(buffer);
-    return items;
+}
+
+}  // namespace
+
+std::size_t sortingThreads() { return std::max(1u, std::min(8u, std::thread::hardware_concurrency())); }
+
+struct IndexSorter::Piece {
+    std::size_t from, to;
+    FieldIndexes sorted;
+    std::array<std::thread, 2> threads;  // one per field
+};
+
+IndexSorter::IndexSorter(const RowStore &rows, std::size_t expectedRows, std::size_t maxThreads)
+    : m_rows(rows)
+    // Pieces small enough that the last one, sorted after the rows end, is quick, and
+    // large enough that merging them takes few rounds.
+    , m_pieceRows(std::clamp<std::size_t>(expectedRows / 32, 4096, 32768))
+    , m_maxThreads(std::max<std::size_t>(maxThreads, 1))
+{
+}
+
+IndexSorter::~IndexSorter()
+{
+    for (auto &piece : m_pieces)
+        for (auto &thread : piece->threads)
+            if (thread.joinable())
+                thread.join();
+}
+
+void IndexSorter::rowsAdded()
+{
+    while (std::size_t(m_rows.size()) - m_started >= m_pieceRows)
+        startPiece(m_started + m_pieceRows);
+}
+
+void IndexSorter::startPiece(std::size_t to)
+{
+    auto piece = std::make_unique<Piece>();
+    piece->from = m_started;
+    piece->to = to;
+    m_started = to;
+    for (int field = 0; field < 2; ++field)
+        piece->threads[field] = std::thread([this, field, raw = piece.get()] {
+            std::vector<int> &sorted = raw->sorted[field];
+            sorted.resize(raw->to - raw->from);
+            std::iota(sorted.begin(), sorted.end(), int(raw->from));
+            const TurkishCollation collation;
+            std::sort(sorted.begin(), sorted.end(), FieldLess(m_rows, field, collation));
+        });
+    m_pieces.push_back(std::move(piece));
+}
+
+FieldIndexes IndexSorter::finish()
+{
+    if (std::size_t(m_rows.size()) > m_started)
+        startPiece(std::size_t(m_rows.size()));
+    for (auto &piece : m_pieces)
+        for (auto &thread : piece->threads)
+            thread.join();
+    FieldIndexes indexes;
+    auto mergeField = [&](int field) {
+        std::vector<int> &items = indexes[field];
+        items.reserve(m_started);
+        std::vector<std::size_t> bounds{0};
+        for (auto &piece : m_pieces) {
+            items.insert(items.end(), piece->sorted[field].begin(), piece->sorted[field].end());
+            std::vector<int>().swap(piece->sorted[field]);  // freed as soon as it is copied
+            bounds.push_back(items.size());
+        }
+        mergeRuns(items, bounds, m_rows, field, std::max<std::size_t>(1, m_maxThreads / 2));
+    };
+    std::thread second(mergeField, 1);
+    mergeField(0);
+    second.join();
+    m_pieces.clear();
+    return indexes;
+}
+
+FieldIndexes sortedIndexes(const RowStore &rows, std::size_t maxThreads)
+{
+    // One piece per core, all started at once.
+    const std::size_t count = std::size_t(rows.size());
+    IndexSorter sorter(rows, 32 * ((count + maxThreads - 1) / std::max<std::size_t>(maxThreads, 1)), maxThreads);
+    sorter.rowsAdded();
+    return sorter.finish();
 }
 
 }  // namespace dictionary

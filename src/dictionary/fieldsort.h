@@ -1,15 +1,56 @@
-// The order of a searchable field's index: NULL first, then Turkish collation, ties in
-// file order.
+// The indexes of the two searchable fields (Deyim, turkce): row numbers in the order of the
+// field, NULL first, then Turkish collation, ties in file order.
 #pragma once
 
 #include "rowstore.h"
 
+#include <array>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace dictionary {
 
-// The row numbers of `rows` in the order of `field`, sorted on up to `maxThreads` cores
-// (one core for every 4,096 rows at most).
-std::vector<int> sortedByField(const RowStore &rows, int field, std::size_t maxThreads);
+using FieldIndexes = std::array<std::vector<int>, 2>;
+
+// How many cores sorting uses at most.
+std::size_t sortingThreads();
+
+// Sorts the indexes of rows that are still arriving: each piece of rows is sorted in
+// threads of its own as soon as it is complete, so that sorting overlaps reading, and
+// finish() sorts the last piece and merges the pieces on several cores. Every thread
+// compares with a collator of its own. `rows` may grow meanwhile (rows never move) but
+// must stay where it is until finish() returns.
+class IndexSorter {
+public:
+    // `expectedRows` (0 when unknown) chooses the size of a piece.
+    IndexSorter(const RowStore &rows, std::size_t expectedRows, std::size_t maxThreads = sortingThreads());
+    ~IndexSorter();  // waits for the pieces still being sorted
+    IndexSorter(const IndexSorter &) = delete;
+    IndexSorter &operator=(const IndexSorter &) = delete;
+
+    // Call after appending rows: starts sorting every piece that is now complete.
+    void rowsAdded();
+    FieldIndexes finish();
+
+private:
+    struct Piece;
+    void startPiece(std::size_t to);
+
+    const RowStore &m_rows;
+    std::size_t m_pieceRows;
+    std::size_t m_maxThreads;
+    std::size_t m_started = 0;  // rows handed to pieces
+    std::vector<std::unique_ptr<Piece>> m_pieces;
+};
+
+// Rows with their indexes, as the loader hands them to the table.
+struct IndexedRows {
+    RowStore rows;
+    FieldIndexes indexes;
+};
+
+// The indexes of rows that are all there.
+FieldIndexes sortedIndexes(const RowStore &rows, std::size_t maxThreads = sortingThreads());
 
 }  // namespace dictionary

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +26,8 @@ int main(int argc, char **argv)
         std::fputs("usage: cumlekur-reader FILE\n", stderr);
         return 2;
     }
+    // A larger pipe lets the helper read on while the tutor stores what came before.
+    fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
     std::string buffer;
     std::uint32_t rows = 0;
     try {

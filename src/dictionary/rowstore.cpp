@@ -23,6 +23,12 @@ bool isValidUtf8(std::string_view bytes)
     const auto *at = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto *end = at + bytes.size();
     while (at < end) {
+        // Most text is ASCII: eight bytes at a time while no byte has its top bit set.
+        std::uint64_t eight;
+        if (end - at >= 8 && (std::memcpy(&eight, at, 8), (eight & 0x8080808080808080u) == 0)) {
+            at += 8;
+            continue;
+        }
         const unsigned char lead = *at;
         if (lead < 0x80) {
             ++at;
@@ -79,6 +85,12 @@ std::size_t decodeUtf8(std::string_view utf8, char16_t *out)
     return std::size_t(out - start);
 }
 
+RowStore::RowStore()
+{
+    m_blocks.reserve(kMaxBlocks);
+    m_rowStarts.reserve(kMaxIndexChunks);
+}
+
 void RowStore::append(const Utf8Fields &fields)
 {
     // Broken UTF-8 is mended once here, so that every reader can trust the bytes.
@@ -97,14 +109,17 @@ void RowStore::append(const Utf8Fields &fields)
         size += encodedSize(valid[f], kLongLength);
     }
     if (m_blockUsed + size > kBlockBytes) {
-        if (m_blocks.size() >= (std::size_t(1) << (32 - kBlockBits)))
+        if (m_blocks.size() >= kMaxBlocks)
             throw DataError(QStringLiteral("Sözlük belleğe alınamayacak kadar büyük (4 GB'tan çok metin)."));
         m_blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(kBlockBytes));
         m_blockUsed = 0;
     }
     const std::size_t block = m_blocks.size() - 1;
     unsigned char *at = m_blocks.back().get() + m_blockUsed;
-    m_rowStart.push_back(std::uint32_t(block << kBlockBits | m_blockUsed));
+    if ((std::size_t(m_size) & (kIndexRows - 1)) == 0)
+        m_rowStarts.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(kIndexRows));
+    m_rowStarts.back()[std::size_t(m_size) & (kIndexRows - 1)] = std::uint32_t(block << kBlockBits | m_blockUsed);
+    ++m_size;
     m_blockUsed += size;
     for (const auto &field : valid) {
         if (!field) {

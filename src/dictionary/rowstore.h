@@ -2,6 +2,9 @@
 // large blocks as UTF-8, each row's four fields one after another behind a short length
 // (or a NULL mark), and a row is found by one 32-bit offset: a row costs its text and
 // about eight bytes, where four QStrings would cost four heap blocks.
+//
+// Rows once appended never move: other threads may read the rows appended before they
+// were started while more are appended (the index is sorted as the rows come in).
 #pragma once
 
 #include "filterexpression.h"
@@ -28,7 +31,7 @@ class RowStore {
 public:
     static constexpr std::size_t kMaxFieldBytes = 4096;
 
-    RowStore() = default;
+    RowStore();
     RowStore(RowStore &&) noexcept = default;
     RowStore &operator=(RowStore &&) noexcept = default;
 
@@ -36,15 +39,14 @@ public:
     // broken bytes; a field longer than kMaxFieldBytes or a store past 4 GB throws DataError.
     void append(const Utf8Fields &fields);
     void append(const TableRow &row);
-    void reserve(std::size_t rows) { m_rowStart.reserve(rows); }
 
-    int size() const { return static_cast<int>(m_rowStart.size()); }
+    int size() const { return m_size; }
     bool isNull(int row, int field) const { return !utf8(row, field).has_value(); }
     bool isEmpty(int row, int field) const;  // NULL or the empty text
     // Inline: sorting a million rows calls this some forty million times.
     std::optional<std::string_view> utf8(int row, int field) const
     {
-        const std::uint32_t start = m_rowStart[std::size_t(row)];
+        const std::uint32_t start = m_rowStarts[std::size_t(row) >> kIndexBits][std::size_t(row) & (kIndexRows - 1)];
         const unsigned char *at = m_blocks[start >> kBlockBits].get() + (start & (kBlockBytes - 1));
         for (int f = 0; f < field; ++f)
             at = skipField(at);
@@ -58,6 +60,11 @@ public:
 private:
     static constexpr std::uint32_t kBlockBits = 20;  // 1 MiB blocks
     static constexpr std::size_t kBlockBytes = std::size_t(1) << kBlockBits;
+    static constexpr std::size_t kMaxBlocks = std::size_t(1) << (32 - kBlockBits);
+    // Row offsets are kept in chunks of kIndexRows; a row takes at least four bytes.
+    static constexpr std::uint32_t kIndexBits = 16;
+    static constexpr std::size_t kIndexRows = std::size_t(1) << kIndexBits;
+    static constexpr std::size_t kMaxIndexChunks = (kMaxBlocks * kBlockBytes / 4) >> kIndexBits;
     // Each field starts with one byte: its length up to kLongLength - 1, kLongLength
     // followed by a 16-bit length, or kNullMark.
     static constexpr unsigned char kLongLength = 0xFD;
@@ -80,9 +87,12 @@ private:
         return std::string_view(reinterpret_cast<const char *>(at) + (*at == kLongLength ? 3 : 1), lengthAt(at));
     }
 
+    // Both lists have room reserved for their largest size, so that they never reallocate
+    // under a reading thread.
     std::vector<std::unique_ptr<unsigned char[]>> m_blocks;
     std::size_t m_blockUsed = kBlockBytes;  // of the last block
-    std::vector<std::uint32_t> m_rowStart;  // block << kBlockBits | offset in block
+    std::vector<std::unique_ptr<std::uint32_t[]>> m_rowStarts;  // block << kBlockBits | offset in block
+    int m_size = 0;
     std::size_t m_textBytes = 0;
 };
 

@@ -21,10 +21,6 @@ std::uint32_t readU32(const QByteArray &bytes, qsizetype at)
     return value;
 }
 
-// Room for this many rows is made at once when the count is announced; a damaged file may
-// announce any count, so beyond this the store grows as rows come.
-constexpr std::uint32_t kReserveLimit = 4'000'000;
-
 [[noreturn]] void broken(const QString &why)
 {
     throw LoadError(QStringLiteral("Sözlük okuyucusundan bozuk veri geldi (%1).").arg(why));
@@ -124,8 +120,6 @@ bool RowStreamDecoder::decodeOne()
             fields[f] = std::string_view(m_buffer.constData() + at, length);
             at += length;
         }
-        if (m_rows.size() == 0 && m_announced)
-            m_rows.reserve(std::min<std::uint32_t>(*m_announced, kReserveLimit));
         try {
             m_rows.append(fields);
         } catch (const DataError &tooLarge) {

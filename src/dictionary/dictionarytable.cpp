@@ -12,12 +12,12 @@ namespace dictionary {
 
 namespace {
 
-constexpr int kSearchable = 2;  // Deyim and turkce have sort keys and indexes
+constexpr int kSearchable = 2;  // Deyim and turkce have indexes
 bool isSearchable(Field field) { return static_cast<int>(field) < kSearchable; }
 int valueSlot(Field field) { return static_cast<int>(field) - kSearchable; }  // tur 0, genis 1
 
 // "> ''", the test for a non-empty value, and the class and kind tests can be kept as
-// precomputed groups; other conditions are answered by search or scan.
+// precomputed groups; other conditions are answered through the indexes.
 bool isGroupable(const Condition &condition)
 {
     return !isSearchable(condition.field) ||
@@ -45,7 +45,8 @@ struct CollatedLess {
 }  // namespace
 
 struct DictionaryTable::Group {
-    std::vector<int> rows;  // in the order of the sort field the group was made for
+    int sortField;
+    std::vector<int> rows;  // in the order of that sort field
 };
 
 // The tests a group is made of: class and kind as sets of accepted value ids (decided once
@@ -60,7 +61,7 @@ public:
             m_accepted[s].assign(table.m_distinctValues[s].size(), 1);
         for (const Condition &c : conditions) {
             if (isSearchable(c.field)) {
-                m_nonEmpty.push_back(static_cast<int>(c.field));
+                m_nonEmptyMask |= std::uint8_t(1u << static_cast<int>(c.field));
                 continue;
             }
             const int s = valueSlot(c.field);
@@ -88,10 +89,7 @@ public:
             if (id == kNoValue || !m_accepted[s][id])
                 return false;
         }
-        for (const int field : m_nonEmpty)
-            if (m_table.m_rows.isEmpty(row, field))
-                return false;
-        return true;
+        return (m_table.m_emptyFields[row] & m_nonEmptyMask) == 0;
     }
 
 private:
@@ -112,7 +110,7 @@ private:
     std::array<std::vector<char>, 2> m_accepted;
     std::array<bool, 2> m_tested{};
     std::array<std::vector<TextTest>, 2> m_byText;
-    std::vector<int> m_nonEmpty;
+    std::uint8_t m_nonEmptyMask = 0;  // searchable fields that must not be empty
 };
 
 QCollator turkishCollator()
@@ -138,7 +136,6 @@ void DictionaryTable::open(IndexedRows rows)
     m_current = -1;
     m_ownedVisible.clear();
     m_groups.clear();
-    m_groupsSortField = m_sortField;
     m_rows = std::move(rows.rows);
     const std::size_t count = std::size_t(m_rows.size());
     if (rows.indexes[0].size() != count || rows.indexes[1].size() != count)
@@ -169,6 +166,11 @@ void DictionaryTable::open(const std::vector<TableRow> &rows)
 void DictionaryTable::buildValueIds()
 {
     const int count = m_rows.size();
+    m_emptyFields.assign(std::size_t(count), 0);
+    for (int r = 0; r < count; ++r)
+        for (int f = 0; f < kSearchable; ++f)
+            if (m_rows.isEmpty(r, f))
+                m_emptyFields[std::size_t(r)] |= std::uint8_t(1u << f);
     for (int slot = 0; slot < 2; ++slot) {
         const int f = kSearchable + slot;
         std::unordered_map<std::string_view, int> byBytes;
@@ -334,6 +336,7 @@ const DictionaryTable::Group &DictionaryTable::groupFor(const std::vector<Condit
         return *slot;
     const ValueTest test(*this, conditions);
     auto group = std::make_unique<Group>();
+    group->sortField = m_sortField;
     // Counted first, so that the group takes no more room than its rows.
     const std::vector<int> &rows = order();
     group->rows.reserve(std::size_t(std::count_if(rows.begin(), rows.end(), std::cref(test))));
@@ -347,14 +350,13 @@ const DictionaryTable::Group &DictionaryTable::groupFor(const std::vector<Condit
 void DictionaryTable::refresh(bool firstRowBecomesCurrent)
 {
     const int previousRow = m_current >= 0 ? m_visible[m_current] : -1;
-    // What is visible may point into the groups or the file's order: only now, with the
-    // current row known, can they go.
-    if (m_groupsSortField != m_sortField) {
-        m_groups.clear();
-        m_groupsSortField = m_sortField;
-    }
-    if (m_sortField >= 0 && !m_fileOrder.empty())
+    // Once a sort field is set the file's order is not needed again, nor the groups made
+    // in it. What is visible may point into them: only now, with the current row known,
+    // can they go.
+    if (m_sortField >= 0 && !m_fileOrder.empty()) {
+        std::erase_if(m_groups, [](const auto &group) { return group.second->sortField < 0; });
         std::vector<int>().swap(m_fileOrder);
+    }
     // Conditions on the sort field narrow the sorted rows by binary search; class, kind and
     // "not empty" tests select a group kept for the next time; tests of the other
     // searchable field are searched in that field's index.

@@ -87,7 +87,7 @@ private:
     void refreshSearching(const int *begin, const int *end, const std::vector<Condition> &searched,
                           const std::vector<Condition> &onSortField, const std::vector<Condition> &grouped);
     void setVisible(const int *rows, int count);
-    void buildValueIds();
+    void buildValueIds();  // and the empty-field bits
     const Group &groupFor(const std::vector<Condition> &conditions);
     const std::vector<int> &order();
     const std::vector<int> &ranks(int field);
@@ -112,9 +112,9 @@ private:
     std::array<std::vector<std::uint16_t>, 2> m_valueIds;
     std::array<std::vector<std::string>, 2> m_distinctValues;
     std::array<bool, 2> m_manyValues{};  // too many distinct values for ids
-    // Groups of rows for the sort field in force; another sort field drops them.
+    // Per row, a bit for each searchable field that is NULL or empty.
+    std::vector<std::uint8_t> m_emptyFields;
     std::map<QString, std::unique_ptr<Group>> m_groups;
-    int m_groupsSortField = -1;
 
     std::vector<int> m_ownedVisible;
     const int *m_visible = nullptr;

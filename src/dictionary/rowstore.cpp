@@ -16,8 +16,6 @@ std::size_t encodedSize(const std::optional<std::string_view> &field, unsigned c
     return (field->size() < longLength ? 1 : 3) + field->size();
 }
 
-}  // namespace
-
 bool isValidUtf8(std::string_view bytes)
 {
     const auto *at = reinterpret_cast<const unsigned char *>(bytes.data());
@@ -59,6 +57,8 @@ bool isValidUtf8(std::string_view bytes)
     return true;
 }
 
+// Decodes valid UTF-8 (as the store holds) into `out`, which has room for `utf8.size()`
+// units; returns the number of UTF-16 units written.
 std::size_t decodeUtf8(std::string_view utf8, char16_t *out)
 {
     const auto *at = reinterpret_cast<const unsigned char *>(utf8.data());
@@ -84,6 +84,8 @@ std::size_t decodeUtf8(std::string_view utf8, char16_t *out)
     }
     return std::size_t(out - start);
 }
+
+}  // namespace
 
 RowStore::RowStore()
 {

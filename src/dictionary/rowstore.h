@@ -96,9 +96,4 @@ private:
     std::size_t m_textBytes = 0;
 };
 
-// Decodes valid UTF-8 (as the store holds) into `out`, which has room for
-// `utf8.size()` units; returns the number of UTF-16 units written.
-std::size_t decodeUtf8(std::string_view utf8, char16_t *out);
-bool isValidUtf8(std::string_view bytes);
-
 }  // namespace dictionary

@@ -2,6 +2,7 @@
 #include "rowstore.h"
 
 #include "dataerror.h"
+#include "utf8codepoint.h"
 
 #include <cstring>
 
@@ -27,60 +28,32 @@ bool isValidUtf8(std::string_view bytes)
             at += 8;
             continue;
         }
-        const unsigned char lead = *at;
-        if (lead < 0x80) {
-            ++at;
-            continue;
-        }
-        int more = 0;
-        char32_t code = 0, least = 0;
-        if ((lead & 0xE0) == 0xC0)
-            more = 1, code = lead & 0x1F, least = 0x80;
-        else if ((lead & 0xF0) == 0xE0)
-            more = 2, code = lead & 0x0F, least = 0x800;
-        else if ((lead & 0xF8) == 0xF0)
-            more = 3, code = lead & 0x07, least = 0x10000;
-        else
+        const std::size_t length = unicode::readCodePoint(at, end).length;
+        if (length == 0)
             return false;
-        if (end - at <= more)
-            return false;
-        for (int i = 1; i <= more; ++i) {
-            if ((at[i] & 0xC0) != 0x80)
-                return false;
-            code = code << 6 | (at[i] & 0x3F);
-        }
-        // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
-        if (code < least || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-            return false;
-        at += more + 1;
+        at += length;
     }
     return true;
 }
 
-// Decodes valid UTF-8 (as the store holds) into `out`, which has room for `utf8.size()`
-// units; returns the number of UTF-16 units written.
+// Decodes UTF-8 that is known to be valid (as the store holds it) into `out`, which has
+// room for `utf8.size()` units; returns the number of UTF-16 units written.
 std::size_t decodeUtf8(std::string_view utf8, char16_t *out)
 {
     const auto *at = reinterpret_cast<const unsigned char *>(utf8.data());
     const auto *end = at + utf8.size();
     char16_t *start = out;
     while (at < end) {
-        const unsigned char lead = *at;
-        if (lead < 0x80) {
-            *out++ = lead;
-            ++at;
-        } else if (lead < 0xE0) {
-            *out++ = char16_t((lead & 0x1F) << 6 | (at[1] & 0x3F));
-            at += 2;
-        } else if (lead < 0xF0) {
-            *out++ = char16_t((lead & 0x0F) << 12 | (at[1] & 0x3F) << 6 | (at[2] & 0x3F));
-            at += 3;
+        unicode::CodePoint character = unicode::readCodePoint(at, end);
+        if (character.length == 0)
+            character = {0xFFFD, 1};  // cannot happen for what append() kept; never loop on it
+        if (character.value > 0xFFFF) {
+            *out++ = char16_t(0xD800 + ((character.value - 0x10000) >> 10));
+            *out++ = char16_t(0xDC00 + ((character.value - 0x10000) & 0x3FF));
         } else {
-            const char32_t code = (lead & 0x07) << 18 | (at[1] & 0x3F) << 12 | (at[2] & 0x3F) << 6 | (at[3] & 0x3F);
-            *out++ = char16_t(0xD800 + ((code - 0x10000) >> 10));
-            *out++ = char16_t(0xDC00 + ((code - 0x10000) & 0x3FF));
-            at += 4;
+            *out++ = char16_t(character.value);
         }
+        at += character.length;
     }
     return std::size_t(out - start);
 }

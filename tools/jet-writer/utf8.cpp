@@ -1,60 +1,25 @@
 // Strict UTF-8 decoding: every malformed byte is an error, never a replacement character.
 #include "utf8.h"
 
+#include "utf8codepoint.h"
+
 namespace jetwriter {
 
 Utf8Result decodeUtf8(std::string_view bytes)
 {
     Utf8Result result;
     result.text.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            result.text.push_back(lead);
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        char32_t code = 0;
-        char32_t minimum = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            length = 2, code = lead & 0x1F, minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, code = lead & 0x0F, minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, code = lead & 0x07, minimum = 0x10000;
-        } else {
-            result.problem = Utf8Problem::Invalid;
-            result.problemOffset = i;
+    const auto *start = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *end = start + bytes.size();
+    for (const unsigned char *at = start; at < end;) {
+        const unicode::CodePoint character = unicode::readCodePoint(at, end);
+        if (character.length == 0 || character.value > 0xFFFF) {
+            result.problem = character.length == 0 ? Utf8Problem::Invalid : Utf8Problem::OutsideBmp;
+            result.problemOffset = std::size_t(at - start);
             return result;
         }
-        if (i + length > bytes.size()) {
-            result.problem = Utf8Problem::Invalid;
-            result.problemOffset = i;
-            return result;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                result.problem = Utf8Problem::Invalid;
-                result.problemOffset = i;
-                return result;
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            result.problem = Utf8Problem::Invalid;
-            result.problemOffset = i;
-            return result;
-        }
-        if (code > 0xFFFF) {
-            result.problem = Utf8Problem::OutsideBmp;
-            result.problemOffset = i;
-            return result;
-        }
-        result.text.push_back(static_cast<char16_t>(code));
-        i += length;
+        result.text.push_back(static_cast<char16_t>(character.value));
+        at += character.length;
     }
     return result;
 }

@@ -115,10 +115,15 @@ struct IndexSorter::Piece {
 };
 
 IndexSorter::IndexSorter(const RowStore &rows, std::size_t expectedRows, std::size_t maxThreads)
-    : m_rows(rows)
     // Pieces small enough that the last one, sorted after the rows end, is quick, and
     // large enough that merging them takes few rounds.
-    , m_pieceRows(std::clamp<std::size_t>(expectedRows / 32, 4096, 32768))
+    : IndexSorter(rows, PieceRows{std::clamp<std::size_t>(expectedRows / 32, 4096, 32768)}, maxThreads)
+{
+}
+
+IndexSorter::IndexSorter(const RowStore &rows, PieceRows pieceRows, std::size_t maxThreads)
+    : m_rows(rows)
+    , m_pieceRows(pieceRows.count)
     , m_maxThreads(std::max<std::size_t>(maxThreads, 1))
 {
 }
@@ -182,9 +187,10 @@ FieldIndexes IndexSorter::finish()
 
 FieldIndexes sortedIndexes(const RowStore &rows, std::size_t maxThreads)
 {
-    // One piece per core, all started at once.
-    const std::size_t count = std::size_t(rows.size());
-    IndexSorter sorter(rows, 32 * ((count + maxThreads - 1) / std::max<std::size_t>(maxThreads, 1)), maxThreads);
+    // One piece per core (of 4,096 rows at least), all started at once.
+    const std::size_t threads = std::max<std::size_t>(maxThreads, 1);
+    const std::size_t perCore = (std::size_t(rows.size()) + threads - 1) / threads;
+    IndexSorter sorter(rows, IndexSorter::PieceRows{std::max<std::size_t>(perCore, 4096)}, threads);
     sorter.rowsAdded();
     return sorter.finish();
 }

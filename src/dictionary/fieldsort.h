@@ -34,6 +34,11 @@ public:
     FieldIndexes finish();
 
 private:
+    friend FieldIndexes sortedIndexes(const RowStore &rows, std::size_t maxThreads);
+    struct PieceRows {
+        std::size_t count;
+    };
+    IndexSorter(const RowStore &rows, PieceRows pieceRows, std::size_t maxThreads);
     struct Piece;
     void startPiece(std::size_t to);
 

@@ -207,10 +207,10 @@ void BM_GridRepaint(benchmark::State &state)
 void BM_TenWordTranslation(benchmark::State &state)
 {
     dictionary::DictionaryTable &t = table(0);
-    const zcevir1::RowsFor rowsFor = [&](const QString &word) {
+    const english::RowsFor rowsFor = [&](const QString &word) {
         t.setFilter(QStringLiteral("Deyim = ") + dictionary::quoteLiteral(word));
         t.setFiltered(true);
-        std::vector<zcevir1::WordRow> rows;
+        std::vector<english::WordRow> rows;
         for (int i = 0; i < t.recordCount(); ++i)
             rows.push_back({t.visibleField(i, dictionary::Field::Deyim), t.visibleField(i, dictionary::Field::Tur),
                             t.visibleField(i, dictionary::Field::Turkce)});
@@ -219,14 +219,14 @@ void BM_TenWordTranslation(benchmark::State &state)
     const QString sentence = QStringLiteral("I read the book quickly here today and she writes letters ");
     QString turkish;
     for (auto _ : state) {
-        zcevir1::TranslationWordTable words;
-        const QStringList split = zcevir1::splitSentence(zcevir1::normaliseSpacing(sentence), nullptr);
+        english::TranslationWordTable words;
+        const QStringList split = english::splitSentence(english::normaliseSpacing(sentence), nullptr);
         for (int i = 0; i < split.size(); ++i)
             words.entries[std::size_t(i)].word = split[i];
         const int count = int(split.size());
-        const int verb = zcevir1::findVerb(words, count, false, rowsFor);
-        zcevir1::lookUpEntries(words, count, verb, false, rowsFor);
-        turkish = zcevir1::turkishOrder(words, count);
+        const int verb = english::findVerb(words, count, false, rowsFor);
+        english::lookUpEntries(words, count, verb, false, rowsFor);
+        turkish = english::turkishOrder(words, count);
     }
     state.SetLabel(turkish.toStdString());
 }

@@ -1,8 +1,8 @@
 // Start-up to the shown, filled window (the dictionary read, the 51 pattern pages built,
 // the grid filled) against an empty Qt window started the same way, in one process under
 // the offscreen platform.
-#include "anaekr.h"
 #include "dictionaryloader.h"
+#include "mainwindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@ void BM_StartupToFilledWindow(benchmark::State &state)
 {
     int records = 0;
     for (auto _ : state) {
-        zaman::Tanaekr window(zaman::StartupEnvironment{QStringLiteral(BUNDLED_DICTIONARY_FOLDER), QString(), {}});
+        ui::MainWindow window(ui::StartupEnvironment{QStringLiteral(BUNDLED_DICTIONARY_FOLDER), QString(), {}});
         window.show();
         QApplication::processEvents();
         records = window.ETT().recordCount();

@@ -9,14 +9,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QString sentence = zcevir1::normaliseSpacing(text);
-    (void)zcevir1::auxiliaryTenseCode(sentence);
+    const QString sentence = english::normaliseSpacing(text);
+    (void)english::auxiliaryTenseCode(sentence);
     QString splitText;
-    const QStringList words = zcevir1::splitSentence(sentence, &splitText);
+    const QStringList words = english::splitSentence(sentence, &splitText);
     for (const QString &word : words) {
-        (void)zcevir1::lookupForms(word, true);
-        for (const auto form : {zcevir1::VerbForm::Ing, zcevir1::VerbForm::Past, zcevir1::VerbForm::Participle})
-            (void)zcevir1::verbForm(word, form);
+        (void)english::lookupForms(word, true);
+        for (const auto form : {english::VerbForm::Ing, english::VerbForm::Past, english::VerbForm::Participle})
+            (void)english::verbForm(word, form);
     }
     return 0;
 }

@@ -28,4 +28,15 @@ QStringList jetStructureProblems(const QByteArray &file);
 // warning that says so) when it is not there.
 QString sharedFixturesDir();
 
+// A test of real Access files is skipped, saying why, when the shared fixtures are absent;
+// under CI (the variable CI set) it fails instead, for CI must read them.
+#define REQUIRE_SHARED_FIXTURES(dir)                                                                                   \
+    do {                                                                                                               \
+        if ((dir).isEmpty()) {                                                                                         \
+            if (!qEnvironmentVariableIsEmpty("CI"))                                                                    \
+                QFAIL("the shared fixtures folder is not there, and CI must test real Access files");                  \
+            QSKIP("the shared fixtures are not there");                                                                \
+        }                                                                                                              \
+    } while (false)
+
 }  // namespace testsupport

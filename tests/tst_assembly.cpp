@@ -1,8 +1,10 @@
 // The tense pages in the real window, joining a pattern's slots into the sentence, the
 // translate button's state, and the clipboard.
-#include "anaekr.h"
 #include "catalogue.h"
+#include "mainwindow.h"
 #include "multirowtabs.h"
+#include "sentencebar.h"
+#include "tensepages.h"
 #include "tutorfixture.h"
 
 #include <QApplication>
@@ -32,7 +34,7 @@ private:
     void open(int tense, int form);
     void click(const char *button);
     QTemporaryDir m_dir;
-    std::unique_ptr<zaman::Tanaekr> m_window;
+    std::unique_ptr<ui::MainWindow> m_window;
     testsupport::MessageLog m_log;
 };
 
@@ -46,11 +48,11 @@ void TestAssembly::initTestCase()
 
 void TestAssembly::open(int tense, int form)
 {
-    auto *pages = m_window->findChild<zaman::MultiRowTabWidget *>("zsayfa");
+    auto *pages = m_window->findChild<ui::MultiRowTabWidget *>("zsayfa");
     QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(tense).center());
-    QTabWidget *forms = m_window->formControl(tense);
+    QTabWidget *forms = m_window->tensePages().formControl(tense);
     forms->setCurrentIndex(form);
-    QCOMPARE(m_window->currentTensePage(), tense);
+    QCOMPARE(m_window->tensePages().currentTense(), tense);
 }
 
 void TestAssembly::click(const char *button)
@@ -62,14 +64,14 @@ void TestAssembly::pagesBuiltFromTheCatalogue()
 {
     // Each tense shows the form page of the catalogue first; start-up opened z1's first.
     for (int tense = 0; tense < 12; ++tense)
-        QCOMPARE(m_window->formControl(tense)->currentIndex(), tense == 0 ? 0 : zaman::kTensePages[tense].firstForm);
-    for (const zaman::SlotSpec &slot : zaman::kSlots) {
+        QCOMPARE(m_window->tensePages().formControl(tense)->currentIndex(),
+                 tense == 0 ? 0 : core::kTensePages[tense].firstForm);
+    for (const core::SlotSpec &slot : core::kSlots) {
         auto *box = m_window->findChild<QLineEdit *>(QStringLiteral("e%1").arg(slot.id));
         auto *button = m_window->findChild<QPushButton *>(QStringLiteral("b%1").arg(slot.button));
         QVERIFY(box && button);
         QCOMPARE(box->text(), QString::fromUtf8(slot.defaultText));
         QCOMPARE(button->text(), QString::fromUtf8(slot.caption));
-        QCOMPARE(button->property("hint").toString(), box->objectName());
         QCOMPARE(button->parentWidget(), box->parentWidget());
         // Tool tips on the last tense page only.
         QCOMPARE(button->toolTip(), slot.id >= 356 ? box->objectName() : QString());
@@ -78,9 +80,9 @@ void TestAssembly::pagesBuiltFromTheCatalogue()
         auto *tenseLabel = m_window->findChild<QLabel *>(QStringLiteral("zl%1").arg(k));
         auto *structure = m_window->findChild<QLabel *>(QStringLiteral("y%1").arg(k));
         QVERIFY(tenseLabel && structure);
-        QCOMPARE(structure->text(), QString::fromUtf8(zaman::kPatterns[k - 1].structureLabel));
-        QVERIFY2(structure->geometry().right() < zaman::kFormControlWidth, qPrintable(structure->objectName()));
-        QVERIFY2(tenseLabel->geometry().right() < zaman::kFormControlWidth, qPrintable(tenseLabel->objectName()));
+        QCOMPARE(structure->text(), QString::fromUtf8(core::kPatterns[k - 1].structureLabel));
+        QVERIFY2(structure->geometry().right() < core::kFormControlWidth, qPrintable(structure->objectName()));
+        QVERIFY2(tenseLabel->geometry().right() < core::kFormControlWidth, qPrintable(tenseLabel->objectName()));
     }
     QCOMPARE(m_window->findChild<QWidget *>("z12")->toolTip(), QStringLiteral("Süregelen Gelecek Öncesi zaman"));
     QVERIFY(m_window->findChild<QWidget *>("z11")->toolTip().isEmpty());
@@ -130,12 +132,12 @@ void TestAssembly::joinsThePatternOnScreen()
     QFETCH(int, form);
     QFETCH(SlotTexts, texts);
     QFETCH(QString, sentence);
-    const zaman::PatternSpec *pattern = zaman::findPattern(tense, form);
+    const core::PatternSpec *pattern = core::findPattern(tense, form);
     for (int id = pattern->firstSlot; id < pattern->firstSlot + pattern->slotCount; ++id)
-        m_window->setSlotText(id, texts.value(id, QString::fromUtf8(zaman::slotSpec(id).defaultText)));
+        m_window->tensePages().setSlotText(id, texts.value(id, QString::fromUtf8(core::slotSpec(id).defaultText)));
     open(tense, form);
     click("cumbirb");
-    QCOMPARE(m_window->sentenceBox()->text(), sentence);
+    QCOMPARE(m_window->sentenceBar().sentenceBox()->text(), sentence);
 }
 
 void TestAssembly::translateButtonFollowsTheLastJoin()
@@ -163,14 +165,14 @@ void TestAssembly::selectAllThenCopy()
     open(0, 0);
     const QStringList texts = {"I", "read", "", "", "", ""};
     for (int id = 1; id <= 6; ++id)
-        m_window->setSlotText(id, texts[id - 1]);
+        m_window->tensePages().setSlotText(id, texts[id - 1]);
     click("cumbirb");
-    const QString sentence = m_window->sentenceBox()->text();
+    const QString sentence = m_window->sentenceBar().sentenceBox()->text();
     QCOMPARE(sentence, QStringLiteral("I read    "));
 
     // Without a selection, "Kopyala" leaves the clipboard as it was.
     clipboard->setText(QStringLiteral("önceki"));
-    m_window->sentenceBox()->deselect();
+    m_window->sentenceBar().sentenceBox()->deselect();
     click("kopyalab");
     QCOMPARE(clipboard->text(), QStringLiteral("önceki"));
 
@@ -180,7 +182,7 @@ void TestAssembly::selectAllThenCopy()
     QVERIFY(m_window->findChild<QWidget *>("tumsecb")->hasFocus());
     click("kopyalab");
     QCOMPARE(clipboard->text(), sentence);
-    QCOMPARE(m_window->sentenceBox()->selectedText(), sentence);
+    QCOMPARE(m_window->sentenceBar().sentenceBox()->selectedText(), sentence);
 }
 
 QTEST_MAIN(TestAssembly)

@@ -1,8 +1,10 @@
 // Word browsing, slot targeting, the auxiliary toggles and the question words, through the
 // real window on a small dictionary.
-#include "anaekr.h"
 #include "jetfile.h"
+#include "mainwindow.h"
 #include "multirowtabs.h"
+#include "sentencebar.h"
+#include "tensepages.h"
 #include "tutorfixture.h"
 
 #include <QLabel>
@@ -43,13 +45,13 @@ private slots:
 private:
     QString status() const { return m_window->statusText(); }
     QString text(const char *label) const { return m_window->findChild<QLabel *>(label)->text(); }
-    QString current(const char *field = "Deyim") const { return m_window->ETT().fieldText(field); }
+    QString current(const char *field = "Deyim") const { return m_window->table().fieldText(field); }
     QPushButton *button(const QString &name) const { return m_window->findChild<QPushButton *>(name); }
     QStringList shownLists() const;
     void openTense(int tense);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<zaman::Tanaekr> m_window;
+    std::unique_ptr<ui::MainWindow> m_window;
     testsupport::MessageLog m_log;
 };
 
@@ -84,7 +86,7 @@ void TestBrowsing::initTestCase()
     QVERIFY(m_log.errors.isEmpty());
 }
 
-void TestBrowsing::init() { m_window->TargetSlot = QStringLiteral("e5"); }
+void TestBrowsing::init() { m_window->state().targetSlot = QStringLiteral("e5"); }
 
 QStringList TestBrowsing::shownLists() const
 {
@@ -97,7 +99,7 @@ QStringList TestBrowsing::shownLists() const
 
 void TestBrowsing::openTense(int tense)
 {
-    auto *pages = m_window->findChild<zaman::MultiRowTabWidget *>("zsayfa");
+    auto *pages = m_window->findChild<ui::MultiRowTabWidget *>("zsayfa");
     QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(tense).center());
 }
 
@@ -159,15 +161,15 @@ void TestBrowsing::classButtons()
     for (const char *name : kLists)
         m_window->findChild<QWidget *>(name)->hide();
     QTest::mouseClick(this->button(button), Qt::LeftButton);
-    QCOMPARE(m_window->ETT().filter(), filter);
-    QCOMPARE(m_window->ETT().indexFieldNames(), QStringLiteral("turkce"));
-    QCOMPARE(m_window->SearchOrder, QStringLiteral("turkce"));
+    QCOMPARE(m_window->table().filter(), filter);
+    QCOMPARE(m_window->table().indexFieldNames(), QStringLiteral("turkce"));
+    QCOMPARE(m_window->state().searchOrder, QStringLiteral("turkce"));
     QCOMPARE(text("arasira"), QStringLiteral("Türkçe Kelime Arama Sırası Aktif"));
     QCOMPARE(status(), QStringLiteral("Kayıt Sayısı: %1").arg(count));
     QCOMPARE(text("secl"), prompt);
     QCOMPARE(shownLists(), list.isEmpty() ? QStringList() : QStringList{list});
-    QCOMPARE(m_window->TargetSlot, target);
-    QCOMPARE(m_window->ETT().currentPosition(), 0);
+    QCOMPARE(m_window->state().targetSlot, target);
+    QCOMPARE(m_window->table().currentPosition(), 0);
 }
 
 void TestBrowsing::slotButtons_data()
@@ -223,19 +225,19 @@ void TestBrowsing::slotButtons()
     QFETCH(QString, filter);
     QFETCH(QString, caption);
     QFETCH(QString, target);
-    m_window->ETT().setFilter(QStringLiteral("Deyim >= 'a'"));
-    const QString before = m_window->ETT().filter();
+    m_window->table().setFilter(QStringLiteral("Deyim >= 'a'"));
+    const QString before = m_window->table().filter();
     const QString captionBefore = text("sikkullan");
     this->button(button)->click();
-    QCOMPARE(m_window->TargetSlot, target);
-    QCOMPARE(m_window->ETT().filter(), filter.isEmpty() ? before : filter);
+    QCOMPARE(m_window->state().targetSlot, target);
+    QCOMPARE(m_window->table().filter(), filter.isEmpty() ? before : filter);
     QCOMPARE(text("sikkullan"), caption.isEmpty() ? captionBefore : caption);
 }
 
 void TestBrowsing::sameClassTwiceKeepsTheRow()
 {
     button("o4")->click();
-    m_window->ETT().setCurrentPosition(2);
+    m_window->table().setCurrentPosition(2);
     const QString chosen = current();
     button("o4")->click();
     QCOMPARE(current(), chosen);
@@ -259,22 +261,22 @@ void TestBrowsing::searching()
     // After a class, typing searches every class in Turkish order.
     button("o3")->click();
     search->setText(QStringLiteral("ç"));
-    QCOMPARE(m_window->ETT().filter(), QStringLiteral("turkce >= 'ç'"));
+    QCOMPARE(m_window->table().filter(), QStringLiteral("turkce >= 'ç'"));
     QCOMPARE(current("turkce"), QStringLiteral("çabuk"));
-    QCOMPARE(m_window->ETT().visibleField(1, dictionary::Field::Turkce), QStringLiteral("çay"));
+    QCOMPARE(m_window->table().visibleField(1, dictionary::Field::Turkce), QStringLiteral("çay"));
     // English order, and a text with an apostrophe is searched as typed.
     QTest::mouseClick(button("ingarabut"), Qt::LeftButton);
-    QCOMPARE(m_window->SearchOrder, QStringLiteral("Deyim"));
+    QCOMPARE(m_window->state().searchOrder, QStringLiteral("Deyim"));
     QCOMPARE(text("arasira"), QStringLiteral("İngilizce Kelime Arama Sırası Aktif"));
     search->setText(QStringLiteral("o'clock"));
-    QCOMPARE(m_window->ETT().filter(), QStringLiteral("Deyim >= 'o''clock'"));
+    QCOMPARE(m_window->table().filter(), QStringLiteral("Deyim >= 'o''clock'"));
     QCOMPARE(current(), QStringLiteral("o'clock"));
     // A cleared box shows everything, entries without a meaning too, from the first.
     search->clear();
-    QCOMPARE(m_window->ETT().visibleCount(), 22);
+    QCOMPARE(m_window->table().visibleCount(), 22);
     QCOMPARE(current(), QStringLiteral("afterward"));
     QTest::mouseClick(button("turkarabut"), Qt::LeftButton);
-    QCOMPARE(m_window->ETT().indexFieldNames(), QStringLiteral("turkce"));
+    QCOMPARE(m_window->table().indexFieldNames(), QStringLiteral("turkce"));
     QCOMPARE(text("arasira"), QStringLiteral("Türkçe Kelime Arama Sırası Aktif"));
     QCOMPARE(current(), QStringLiteral("nomeaning"));  // the empty meaning sorts first
 }
@@ -323,10 +325,10 @@ void TestBrowsing::commonWordLists()
     QCOMPARE(found.size(), 1);
     words->scrollToItem(found.front());
     QTest::mouseClick(words->viewport(), Qt::LeftButton, {}, words->visualItemRect(found.front()).center());
-    QCOMPARE(m_window->SearchOrder, QStringLiteral("Deyim"));
-    QCOMPARE(m_window->ETT().indexFieldNames(), QStringLiteral("Deyim"));
+    QCOMPARE(m_window->state().searchOrder, QStringLiteral("Deyim"));
+    QCOMPARE(m_window->table().indexFieldNames(), QStringLiteral("Deyim"));
     if (current.isEmpty())
-        QCOMPARE(m_window->ETT().recordCount(), 0);
+        QCOMPARE(m_window->table().recordCount(), 0);
     else
         QCOMPARE(this->current(), current);
 }
@@ -356,18 +358,18 @@ void TestBrowsing::toggles()
     QFETCH(int, slot);
     QFETCH(QString, start);
     QFETCH(QStringList, cycle);
-    const zaman::SlotSpec &spec = zaman::slotSpec(slot);
-    m_window->setSlotText(slot, start.isNull() ? QString::fromUtf8(spec.defaultText) : start);
-    const QString otherBefore = m_window->slotText(51);
-    const QString filterBefore = m_window->ETT().filter();
+    const core::SlotSpec &spec = core::slotSpec(slot);
+    m_window->tensePages().setSlotText(slot, start.isNull() ? QString::fromUtf8(spec.defaultText) : start);
+    const QString otherBefore = m_window->tensePages().slotText(51);
+    const QString filterBefore = m_window->table().filter();
     for (const QString &expected : cycle) {
         button(QStringLiteral("b%1").arg(spec.button))->click();
-        QCOMPARE(m_window->slotText(slot), expected);
+        QCOMPARE(m_window->tensePages().slotText(slot), expected);
     }
-    QCOMPARE(m_window->TargetSlot, QStringLiteral("e%1").arg(slot));
+    QCOMPARE(m_window->state().targetSlot, QStringLiteral("e%1").arg(slot));
     if (slot != 51)
-        QCOMPARE(m_window->slotText(51), otherBefore);
-    QCOMPARE(m_window->ETT().filter(), filterBefore);
+        QCOMPARE(m_window->tensePages().slotText(51), otherBefore);
+    QCOMPARE(m_window->table().filter(), filterBefore);
 }
 
 void TestBrowsing::questionWords()
@@ -379,40 +381,40 @@ void TestBrowsing::questionWords()
     };
     list->hide();
     openTense(0);
-    m_window->formControl(0)->setCurrentIndex(4);
+    m_window->tensePages().formControl(0)->setCurrentIndex(4);
     // Soru, then the subject button, then a word: the grid moves, no slot changes.
     button("b34")->click();  // Soru of e28
     QVERIFY(list->isVisible());
-    QCOMPARE(m_window->TargetSlot, QStringLiteral("e28"));
+    QCOMPARE(m_window->state().targetSlot, QStringLiteral("e28"));
     button("b26")->click();  // Özne of e30
-    m_window->setSlotText(28, QString());
+    m_window->tensePages().setSlotText(28, QString());
     choose("why");
     QCOMPARE(current(), QStringLiteral("why"));
-    QCOMPARE(m_window->ETT().filter(), QStringLiteral("Deyim >= 'why'"));
-    QVERIFY(m_window->slotText(28).isEmpty());
-    QVERIFY(m_window->slotText(30).isEmpty());
+    QCOMPARE(m_window->table().filter(), QStringLiteral("Deyim >= 'why'"));
+    QVERIFY(m_window->tensePages().slotText(28).isEmpty());
+    QVERIFY(m_window->tensePages().slotText(30).isEmpty());
 
     // Soru on z3/5, then another tense page, then a word: it goes to e103 all the same.
     openTense(2);
-    m_window->formControl(2)->setCurrentIndex(4);
+    m_window->tensePages().formControl(2)->setCurrentIndex(4);
     button("b103")->click();
     openTense(8);
     const QString status = this->status();
     choose("when");
-    QCOMPARE(m_window->slotText(103), QStringLiteral("when"));
+    QCOMPARE(m_window->tensePages().slotText(103), QStringLiteral("when"));
     QVERIFY(list->isVisible());
     QCOMPARE(this->status(), status);
 
     // A form tab of z8: the list shows, and the word chosen next goes into no slot.
     list->hide();
     openTense(7);
-    QTabWidget *z8 = m_window->formControl(7);
+    QTabWidget *z8 = m_window->tensePages().formControl(7);
     QTest::mouseClick(z8->tabBar(), Qt::LeftButton, {}, z8->tabBar()->tabRect(1).center());
     QVERIFY(list->isVisible());
-    QCOMPARE(m_window->TargetSlot, QStringLiteral("Süregelen Geçmiş Öncesi Zaman"));
-    m_window->setSlotText(255, QString());
+    QCOMPARE(m_window->state().targetSlot, QStringLiteral("Süregelen Geçmiş Öncesi Zaman"));
+    m_window->tensePages().setSlotText(255, QString());
     choose("what");
-    QVERIFY(m_window->slotText(255).isEmpty());
+    QVERIFY(m_window->tensePages().slotText(255).isEmpty());
     QCOMPARE(current(), QStringLiteral("what"));
 }
 

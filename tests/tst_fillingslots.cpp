@@ -1,7 +1,9 @@
 // Filling a slot from the dictionary grid through the real window: the word in the form
 // its slot asks for, the tidying every click does, and the slots that take a word as it is.
-#include "anaekr.h"
 #include "jetfile.h"
+#include "mainwindow.h"
+#include "sentencebar.h"
+#include "tensepages.h"
 #include "tutorfixture.h"
 
 #include <QLineEdit>
@@ -31,7 +33,7 @@ private:
     void clickGridRow(const QString &word, int column);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<zaman::Tanaekr> m_window;
+    std::unique_ptr<ui::MainWindow> m_window;
     testsupport::MessageLog m_log;
 };
 
@@ -136,14 +138,14 @@ void TestFillingSlots::wordGoesIntoItsSlot()
     QFETCH(int, slot);
     QFETCH(QString, word);
     QFETCH(QString, expected);
-    m_window->setSlotText(slot, QStringLiteral("önceki"));
+    m_window->tensePages().setSlotText(slot, QStringLiteral("önceki"));
     choose(button, word);
-    QCOMPARE(m_window->slotText(slot), expected);
-    QCOMPARE(m_window->TargetSlot, QStringLiteral("e%1").arg(slot));
+    QCOMPARE(m_window->tensePages().slotText(slot), expected);
+    QCOMPARE(m_window->state().targetSlot, QStringLiteral("e%1").arg(slot));
     if (slot == 142)
-        QCOMPARE(m_window->ParticipleResult, expected);
+        QCOMPARE(m_window->state().participleResult, expected);
     if (slot == 75)
-        QCOMPARE(m_window->PastResult, expected);
+        QCOMPARE(m_window->state().pastResult, expected);
     QVERIFY(m_log.errors.isEmpty());
 }
 
@@ -153,50 +155,50 @@ void TestFillingSlots::everyClickTidiesTheWindow()
     m_window->findChild<QPushButton *>("b38")->click();  // shows the verb list, sets e38
     m_window->findChild<QPushButton *>("b34")->click();  // Soru: the question words
     m_window->findChild<QPushButton *>("b8")->click();  // the target is e8 again ("doesn't")
-    m_window->sentenceBox()->setText(QStringLiteral("a sentence"));
+    m_window->sentenceBar().sentenceBox()->setText(QStringLiteral("a sentence"));
     m_window->findChild<QLineEdit *>("tcumle")->setText(QStringLiteral("bir cümle"));
     m_window->findChild<QPushButton *>("o3")->click();  // verbs, but the target becomes empty
-    m_window->TargetSlot = QStringLiteral("e8");
+    m_window->state().targetSlot = QStringLiteral("e8");
     clickGridRow("walk", 1);  // the Turkish cell gives the row's English word
-    QCOMPARE(m_window->slotText(8), QStringLiteral("walk"));
-    QVERIFY(m_window->sentenceBox()->text().isEmpty());
+    QCOMPARE(m_window->tensePages().slotText(8), QStringLiteral("walk"));
+    QVERIFY(m_window->sentenceBar().sentenceBox()->text().isEmpty());
     QVERIFY(m_window->findChild<QLineEdit *>("tcumle")->text().isEmpty());
     for (const char *hidden :
          {"soruk", "sikkullan", "Listozne", "Listfiil", "Listnesne", "Listhal", "Listyer", "Listzaman"})
         QVERIFY2(m_window->findChild<QWidget *>(hidden)->isHidden(), hidden);
     clickGridRow("make", 2);  // the class cell too
-    QCOMPARE(m_window->slotText(8), QStringLiteral("make"));
+    QCOMPARE(m_window->tensePages().slotText(8), QStringLiteral("make"));
 }
 
 void TestFillingSlots::slotOnAPageNotOpen()
 {
-    const int openPage = m_window->currentTensePage();
+    const int openPage = m_window->tensePages().currentTense();
     QVERIFY(openPage != 10);
     choose("b326", "eat");  // Future Perfect's participle slot, on a page that is not open
-    QCOMPARE(m_window->slotText(326), QStringLiteral("eaten"));
-    QCOMPARE(m_window->currentTensePage(), openPage);
+    QCOMPARE(m_window->tensePages().slotText(326), QStringLiteral("eaten"));
+    QCOMPARE(m_window->tensePages().currentTense(), openPage);
 }
 
 void TestFillingSlots::twoClicksInARow()
 {
     choose("b38", "make");
     clickGridRow("walk", 0);
-    QCOMPARE(m_window->slotText(38), QStringLiteral("walking"));
-    QCOMPARE(m_window->TargetSlot, QStringLiteral("e38"));
+    QCOMPARE(m_window->tensePages().slotText(38), QStringLiteral("walking"));
+    QCOMPARE(m_window->state().targetSlot, QStringLiteral("e38"));
 }
 
 void TestFillingSlots::noTargetNoChange()
 {
     m_window->findChild<QPushButton *>("o3")->click();  // Fiil under the grid: no target
-    QVERIFY(m_window->TargetSlot.isEmpty());
+    QVERIFY(m_window->state().targetSlot.isEmpty());
     std::vector<QString> before;
     for (int id = 1; id <= 392; ++id)
-        before.push_back(m_window->slotText(id));
-    m_window->sentenceBox()->setText(QStringLiteral("kept?"));
+        before.push_back(m_window->tensePages().slotText(id));
+    m_window->sentenceBar().sentenceBox()->setText(QStringLiteral("kept?"));
     clickGridRow("go", 0);
     for (int id = 1; id <= 392; ++id)
-        QCOMPARE(m_window->slotText(id), before[std::size_t(id - 1)]);
-    QVERIFY(m_window->sentenceBox()->text().isEmpty());
+        QCOMPARE(m_window->tensePages().slotText(id), before[std::size_t(id - 1)]);
+    QVERIFY(m_window->sentenceBar().sentenceBox()->text().isEmpty());
 }
 
 QTEST_MAIN(TestFillingSlots)

@@ -1,7 +1,9 @@
 // The menu "Yardım" and its five windows, through the real windows.
-#include "anaekr.h"
 #include "helpwindows.h"
 #include "jetfile.h"
+#include "mainwindow.h"
+#include "sentencebar.h"
+#include "tensepages.h"
 #include "tutorfixture.h"
 
 #include <QAction>
@@ -29,8 +31,9 @@ private slots:
 private:
     void trigger(const char *item) { m_window->findChild<QAction *>(item)->trigger(); }
     QTemporaryDir m_dir;
-    std::unique_ptr<zaman::Tanaekr> m_window;
-    std::vector<std::unique_ptr<QWidget>> m_help;
+    std::unique_ptr<ui::MainWindow> m_window;
+    std::unique_ptr<help::HelpWindows> m_help;
+    help::HelpWindow *help(std::size_t created) const { return m_help->all()[created].get(); }
     testsupport::MessageLog m_log;
 };
 
@@ -40,8 +43,9 @@ void TestHelpWindows::initTestCase()
     QDir::setCurrent(m_dir.path());  // "program.htm" is looked for in the working directory
     const std::vector<jetwriter::DictionaryRow> rows = {row("book", "kitap", "isim", "")};
     m_window = testsupport::startTutor(m_dir, &rows);
-    m_help = help::createHelpWindows(*m_window);
-    for (const auto &window : m_help)
+    m_help = std::make_unique<help::HelpWindows>(m_window->otherProgramsFolder());
+    m_window->setHelpWindows(m_help.get());
+    for (const auto &window : m_help->all())
         QVERIFY(window->isHidden());
 }
 
@@ -93,16 +97,16 @@ void TestHelpWindows::eachItemOpensItsWindow()
 void TestHelpWindows::closingHidesAndKeepsThePlace()
 {
     trigger("Programhakknda1");
-    auto *memo = m_help[0]->findChild<QPlainTextEdit *>("Memokullan");
+    auto *memo = help(0)->findChild<QPlainTextEdit *>("Memokullan");
     QVERIFY(memo->isReadOnly());
     QVERIFY(memo->toPlainText().contains("Cümleyi birleştir"));
     QVERIFY(memo->verticalScrollBar()->maximum() > 0);
     memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum() / 2);
     const int place = memo->verticalScrollBar()->value();
-    m_help[0]->close();
+    help(0)->close();
     trigger("Programhakknda1");
     QCOMPARE(memo->verticalScrollBar()->value(), place);
-    QCOMPARE(m_help[3]->findChild<QPlainTextEdit *>("Memosurum")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(help(3)->findChild<QPlainTextEdit *>("Memosurum")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 void TestHelpWindows::otherProgramsPageIsReadAtEveryClick()
@@ -112,7 +116,7 @@ void TestHelpWindows::otherProgramsPageIsReadAtEveryClick()
     page.write("<html><body><p>İlk sürüm</p><img src=\"http://example.invalid/x.png\"></body></html>");
     page.close();
     trigger("Dierprogramlarm1");
-    auto *view = m_help[4]->findChild<QTextBrowser *>("Web1");
+    auto *view = help(4)->findChild<QTextBrowser *>("Web1");
     QVERIFY(view->toPlainText().contains("İlk sürüm"));
     QVERIFY(page.open(QIODevice::WriteOnly | QIODevice::Truncate));
     page.write("<html><body><p>Yeni sürüm</p></body></html>");
@@ -126,7 +130,7 @@ void TestHelpWindows::missingPageGivesANotice()
 {
     QFile::remove(m_dir.filePath("program.htm"));
     trigger("Dierprogramlarm1");
-    QVERIFY(m_help[4]->findChild<QTextBrowser *>("Web1")->toPlainText().contains("Sayfa bulunamadı"));
+    QVERIFY(help(4)->findChild<QTextBrowser *>("Web1")->toPlainText().contains("Sayfa bulunamadı"));
     QVERIFY(m_log.information.isEmpty() && m_log.errors.isEmpty());
 }
 
@@ -136,12 +140,15 @@ void TestHelpWindows::pageOfTheChosenDictionaryFolder()
     QDir().mkpath(dir.filePath("program"));
     QDir().mkpath(dir.filePath("chosen"));
     QVERIFY(testsupport::writeDictionary(dir.filePath("chosen/sozluk.mdb"), {row("book", "kitap", "isim", "")}));
-    zaman::Tanaekr window(
-        zaman::StartupEnvironment{dir.filePath("program"), QString(),
-                                  [&](QWidget *, const QString &) { return dir.filePath("chosen/sozluk.mdb"); }});
-    const auto windows = help::createHelpWindows(window);
-    QCOMPARE(static_cast<help::TFormdiger *>(windows[4].get())->folder(), dir.filePath("chosen"));
-    QCOMPARE(static_cast<help::TFormdiger *>(m_help[4].get())->folder(), m_dir.path());
+    ui::MainWindow window(ui::StartupEnvironment{dir.filePath("program"), QString(), [&](QWidget *, const QString &) {
+                                                     return dir.filePath("chosen/sozluk.mdb");
+                                                 }});
+    const help::HelpWindows windows(window.otherProgramsFolder());
+    auto folderOf = [](const help::HelpWindows &created) {
+        return static_cast<help::OtherProgramsWindow *>(created.window(help::HelpTopic::OtherPrograms))->folder();
+    };
+    QCOMPARE(folderOf(windows), dir.filePath("chosen"));
+    QCOMPARE(folderOf(*m_help), m_dir.path());
 }
 
 QTEST_MAIN(TestHelpWindows)

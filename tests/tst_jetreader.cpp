@@ -38,8 +38,7 @@ private:
 void TestJetReader::initTestCase()
 {
     m_fixtures = testsupport::sharedFixturesDir();
-    if (m_fixtures.isEmpty())
-        QSKIP("the shared fixtures are not there");
+    REQUIRE_SHARED_FIXTURES(m_fixtures);
 }
 
 void TestJetReader::readsAccessFiles()

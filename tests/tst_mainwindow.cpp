@@ -1,9 +1,11 @@
 // The main window after start-up, through the real widgets: its controls and layout, the
 // status line, the tense tabs, the first state, and the state without a dictionary.
-#include "anaekr.h"
 #include "jetfile.h"
 #include "mainlayout.h"
+#include "mainwindow.h"
 #include "multirowtabs.h"
+#include "sentencebar.h"
+#include "tensepages.h"
 #include "tutorfixture.h"
 
 #include <QHeaderView>
@@ -19,6 +21,12 @@ using testsupport::row;
 namespace {
 
 const char *const kLists[] = {"Listozne", "Listfiil", "Listnesne", "Listhal", "Listyer", "Listzaman"};
+
+bool isLayoutControl(const QString &name)
+{
+    return std::any_of(ui::kMainLayout.begin(), ui::kMainLayout.end(),
+                       [&](const ui::ControlSpec &spec) { return name == QLatin1String(spec.name); });
+}
 
 }  // namespace
 
@@ -36,7 +44,7 @@ private slots:
 
 private:
     // A window started on a dictionary of `rows` beside the program, or on none.
-    std::unique_ptr<zaman::Tanaekr> start(const std::vector<jetwriter::DictionaryRow> *rows);
+    std::unique_ptr<ui::MainWindow> start(const std::vector<jetwriter::DictionaryRow> *rows);
 
     QTemporaryDir m_dir;
     std::vector<jetwriter::DictionaryRow> m_rows;
@@ -49,7 +57,7 @@ void TestMainWindow::initTestCase()
               row("noclass", "sınıfsız", "", ""), row("apple", "elma", "isim", ""), row("here", "burada", "zarf", "y")};
 }
 
-std::unique_ptr<zaman::Tanaekr> TestMainWindow::start(const std::vector<jetwriter::DictionaryRow> *rows)
+std::unique_ptr<ui::MainWindow> TestMainWindow::start(const std::vector<jetwriter::DictionaryRow> *rows)
 {
     return testsupport::startTutor(m_dir, rows);
 }
@@ -58,7 +66,7 @@ void TestMainWindow::layoutFromTheTable()
 {
     testsupport::MessageLog log;
     auto window = start(&m_rows);
-    for (const zaman::ControlSpec &spec : zaman::kMainLayout) {
+    for (const ui::ControlSpec &spec : ui::kMainLayout) {
         QWidget *control = window->findChild<QWidget *>(QString::fromLatin1(spec.name));
         QVERIFY2(control, spec.name);
         QCOMPARE(control->geometry(), QRect(spec.x, spec.y, spec.width, spec.height));
@@ -69,15 +77,15 @@ void TestMainWindow::layoutFromTheTable()
         QVERIFY(window->findChild<QWidget *>(QStringLiteral("z%1").arg(page)));
     QCOMPARE(window->frameGeometry().size(), QSize(800, 570));
     QCOMPARE(window->findChild<QLineEdit *>("kelara")->text(), QStringLiteral("a"));
-    QCOMPARE(window->findChild<QStatusBar *>("sb")->geometry().bottom(), zaman::kClientHeight - 1);
+    QCOMPARE(window->findChild<QStatusBar *>("sb")->geometry().bottom(), ui::kClientHeight - 1);
 
     // The keyboard focus order.
     QWidget *focus = window->findChild<QWidget *>("zsayfa");
-    for (std::size_t i = 1; i < zaman::kFocusOrder.size(); ++i) {
+    for (std::size_t i = 1; i < ui::kFocusOrder.size(); ++i) {
         QWidget *next = focus->nextInFocusChain();
-        while (next->focusPolicy() == Qt::NoFocus || !window->control(next->objectName()))
+        while (next->focusPolicy() == Qt::NoFocus || !isLayoutControl(next->objectName()))
             next = next->nextInFocusChain();
-        QCOMPARE(next->objectName(), QString::fromLatin1(zaman::kFocusOrder[i]));
+        QCOMPARE(next->objectName(), QString::fromLatin1(ui::kFocusOrder[i]));
         focus = next;
     }
 }
@@ -89,19 +97,19 @@ void TestMainWindow::firstState()
     QVERIFY(log.errors.isEmpty() && log.information.isEmpty());
     // Rows with a class and a meaning: read, book, apple, here.
     QCOMPARE(window->statusText(), QStringLiteral("Kayıt Sayısı: 4"));
-    auto *pages = window->findChild<zaman::MultiRowTabWidget *>("zsayfa");
+    auto *pages = window->findChild<ui::MultiRowTabWidget *>("zsayfa");
     QCOMPARE(pages->currentIndex(), 0);
-    QCOMPARE(window->SearchOrder, QStringLiteral("Deyim"));
-    QCOMPARE(window->ETT().indexFieldNames(), QStringLiteral("Deyim"));
-    QCOMPARE(window->ETT().filter(), QStringLiteral("tur > '' and turkce > ''"));
-    QVERIFY(window->TargetSlot.isEmpty());
+    QCOMPARE(window->state().searchOrder, QStringLiteral("Deyim"));
+    QCOMPARE(window->table().indexFieldNames(), QStringLiteral("Deyim"));
+    QCOMPARE(window->table().filter(), QStringLiteral("tur > '' and turkce > ''"));
+    QVERIFY(window->state().targetSlot.isEmpty());
     // Sorted by English word, the first row in the file's order current.
     auto *grid = window->findChild<QTableView *>("grid");
     QCOMPARE(grid->model()->rowCount(), 4);
     QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("apple"));
     QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Türkçe"));
     QCOMPARE(grid->currentIndex().row(), 3);  // apple, book, here, read
-    QCOMPARE(window->ETT().fieldText("Deyim"), QStringLiteral("read"));
+    QCOMPARE(window->table().fieldText("Deyim"), QStringLiteral("read"));
     QCOMPARE(grid->columnWidth(0), 130);
     QCOMPARE(grid->columnWidth(1), 130);
     QCOMPARE(grid->columnWidth(2), 40);
@@ -117,17 +125,17 @@ void TestMainWindow::firstState()
     // A press on a row makes it current.
     const QRect cell = grid->visualRect(grid->model()->index(1, 1));
     QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    QCOMPARE(window->ETT().fieldText("Deyim"), QStringLiteral("book"));
+    QCOMPARE(window->table().fieldText("Deyim"), QStringLiteral("book"));
     // Typing searches in English order from the text typed.
     QTest::keyClicks(window->findChild<QLineEdit *>("kelara"), "r");
-    QCOMPARE(window->ETT().filter(), QStringLiteral("Deyim >= 'ar'"));
+    QCOMPARE(window->table().filter(), QStringLiteral("Deyim >= 'ar'"));
 }
 
 void TestMainWindow::statusLineFollowsTheTenseTabs()
 {
     testsupport::MessageLog log;
     auto window = start(&m_rows);
-    auto *pages = window->findChild<zaman::MultiRowTabWidget *>("zsayfa");
+    auto *pages = window->findChild<ui::MultiRowTabWidget *>("zsayfa");
     // Moving over the tabs shows the open page's tense.
     QTest::mouseMove(pages, pages->tabRect(5).center());
     QCOMPARE(window->statusText(), QStringLiteral("Geniş Zaman"));
@@ -145,7 +153,7 @@ void TestMainWindow::tabsWrapOntoSeveralRows()
 {
     testsupport::MessageLog log;
     auto window = start(&m_rows);
-    auto *pages = window->findChild<zaman::MultiRowTabWidget *>("zsayfa");
+    auto *pages = window->findChild<ui::MultiRowTabWidget *>("zsayfa");
     QSet<int> rowTops;
     for (int i = 0; i < pages->count(); ++i) {
         const QRect tab = pages->tabRect(i);
@@ -176,14 +184,14 @@ void TestMainWindow::withoutDictionary()
     // The record count fails on the closed table, and start-up stops there.
     QCOMPARE(log.errors.size(), 1);
     QCOMPARE(window->statusText(), QStringLiteral("Süregelen Geçmiş Öncesi Zaman"));
-    QCOMPARE(window->findChild<zaman::MultiRowTabWidget *>("zsayfa")->currentIndex(), 7);
+    QCOMPARE(window->findChild<ui::MultiRowTabWidget *>("zsayfa")->currentIndex(), 7);
     QVERIFY(window->findChild<QLabel *>("sikkullan")->isVisible());
     for (const char *list : kLists)
         QVERIFY2(window->findChild<QWidget *>(list)->isVisible(), list);
-    QVERIFY(window->SearchOrder.isEmpty());
+    QVERIFY(window->state().searchOrder.isEmpty());
     // Typing into the search box does nothing.
     QTest::keyClicks(window->findChild<QLineEdit *>("kelara"), "xyz");
-    QVERIFY(window->ETT().filter() == QStringLiteral("tur > '' and turkce > ''"));
+    QVERIFY(window->table().filter() == QStringLiteral("tur > '' and turkce > ''"));
     QCOMPARE(log.errors.size(), 1);
 }
 

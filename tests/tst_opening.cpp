@@ -1,9 +1,11 @@
 // Opening the dictionary at start-up, over files of every kind: a dictionary of ours, the
 // real Access-made files, files too short or not Jet at all, one that cannot be read, the
 // two files that break libmdb, a read-only dictionary, and the open-file dialog.
-#include "anaekr.h"
+#include "dictionaryfile.h"
 #include "jetfile.h"
-#include "jetheader.h"
+#include "mainwindow.h"
+#include "sentencebar.h"
+#include "tensepages.h"
 #include "tutorfixture.h"
 
 #include <QElapsedTimer>
@@ -41,7 +43,7 @@ void TestOpening::signature()
 {
     QFETCH(QByteArray, header);
     QFETCH(bool, jet);
-    QCOMPARE(zaman::hasJetSignature(header), jet);
+    QCOMPARE(dictionary::hasJetSignature(header), jet);
 }
 
 void TestOpening::opensAtStartup_data()
@@ -132,8 +134,7 @@ void TestOpening::opensAtStartup()
         QVERIFY(testsupport::writeDictionary(target, {}));
     } else if (beside.startsWith("fixture:")) {
         const QString fixtures = testsupport::sharedFixturesDir();
-        if (fixtures.isEmpty())
-            QSKIP("the shared fixtures are not there");
+        REQUIRE_SHARED_FIXTURES(fixtures);
         QVERIFY(QFile::copy(fixtures + '/' + beside.mid(8), target));
     } else if (beside.startsWith("bytes:")) {
         QFile file(target);
@@ -147,15 +148,15 @@ void TestOpening::opensAtStartup()
 
     testsupport::MessageLog log;
     bool asked = false;
-    zaman::StartupEnvironment environment{
-        programDir, QString(), [&](QWidget *, const QString &filter) {
-            asked = true;
-            [&] { QCOMPARE(filter, QStringLiteral("MS Access DB (itsozluk.MDB)")); }();
-            return dialogAnswer.trimmed().isEmpty() ? dialogAnswer : dir.filePath(dialogAnswer);
-        }};
+    ui::StartupEnvironment environment{programDir, QString(), [&](QWidget *, const QString &filter) {
+                                           asked = true;
+                                           [&] { QCOMPARE(filter, QStringLiteral("MS Access DB (itsozluk.MDB)")); }();
+                                           return dialogAnswer.trimmed().isEmpty() ? dialogAnswer
+                                                                                   : dir.filePath(dialogAnswer);
+                                       }};
     QElapsedTimer elapsed;
     elapsed.start();
-    zaman::Tanaekr window(environment);
+    ui::MainWindow window(environment);
     QVERIFY2(elapsed.elapsed() < 15000, "opening took too long");
 
     QCOMPARE(asked, dialogShown);
@@ -166,11 +167,11 @@ void TestOpening::opensAtStartup()
         QCOMPARE(log.errors.size(), 1);
         QVERIFY2(log.errors.front().contains(error), qPrintable(log.errors.front()));
     }
-    QCOMPARE(window.ETT().isActive(), records >= 0);
+    QCOMPARE(window.table().isActive(), records >= 0);
     if (records >= 0) {
-        QCOMPARE(int(window.ETT().visibleCount()), records);
-        QVERIFY(window.ConnectionString.startsWith("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/"));
-        QVERIFY(window.ConnectionString.endsWith(";Persist Security Info=False;Jet OLEDB:Database Password="));
+        QCOMPARE(int(window.table().visibleCount()), records);
+        QVERIFY(window.state().connectionString.startsWith("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/"));
+        QVERIFY(window.state().connectionString.endsWith(";Persist Security Info=False;Jet OLEDB:Database Password="));
     }
 }
 
@@ -207,13 +208,13 @@ void TestOpening::looksBesideThenInTheDataFolder()
     QVERIFY(testsupport::writeDictionary(dir.filePath("elsewhere/chosen.mdb"), rows(3)));
     bool dialog = false;
     testsupport::MessageLog log;
-    zaman::Tanaekr window(
-        zaman::StartupEnvironment{dir.filePath("bin"), dir.filePath("share/cumlekur"), [&](QWidget *, const QString &) {
-                                      dialog = true;
-                                      return dir.filePath("elsewhere/chosen.mdb");
-                                  }});
+    ui::MainWindow window(
+        ui::StartupEnvironment{dir.filePath("bin"), dir.filePath("share/cumlekur"), [&](QWidget *, const QString &) {
+                                   dialog = true;
+                                   return dir.filePath("elsewhere/chosen.mdb");
+                               }});
     QCOMPARE(dialog, asked);
-    QCOMPARE(window.ETT().visibleCount(), records);
+    QCOMPARE(window.table().visibleCount(), records);
     QVERIFY(log.errors.isEmpty() && log.information.isEmpty());
 }
 

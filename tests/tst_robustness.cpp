@@ -1,8 +1,10 @@
 // Robustness through the real opening path and the real window: a sweep of damaged
 // dictionaries, long and strange input, and a session that must write no files.
-#include "anaekr.h"
 #include "jetfile.h"
+#include "mainwindow.h"
 #include "messages.h"
+#include "sentencebar.h"
+#include "tensepages.h"
 #include "tutorfixture.h"
 
 #include <QDirIterator>
@@ -73,10 +75,10 @@ void TestRobustness::sweepOfDamagedDictionaries()
     file.close();
 
     testsupport::MessageLog log;
-    zaman::Tanaekr window(zaman::StartupEnvironment{programDir, QString(), [](QWidget *, const QString &) {
-                                                        return QString();  // never asked: the file is there
-                                                    }});
-    QSignalSpy opened(&window.ETT(), &dictionary::DictionaryTable::rowsChanged);
+    ui::MainWindow window(ui::StartupEnvironment{programDir, QString(), [](QWidget *, const QString &) {
+                                                     return QString();  // never asked: the file is there
+                                                 }});
+    QSignalSpy opened(&window.table(), &dictionary::DictionaryTable::rowsChanged);
 
     QStringList damaged;  // damaged files: made here, plus the reader's saved crash inputs
     QRandomGenerator random(20261220);
@@ -94,7 +96,7 @@ void TestRobustness::sweepOfDamagedDictionaries()
         QElapsedTimer one;
         one.start();
         // As at start-up: the standard error box ends a failing handler.
-        zaman::runHandler([&] { window.ConnectToMSAccessDB(QStringLiteral("itsozluk.MDB"), QString()); });
+        ui::runHandler([&] { window.dictionaryOpener().open(QStringLiteral("itsozluk.MDB")); });
         QVERIFY2(one.elapsed() < 15000, qPrintable(label + ": took too long"));
         const bool answered = log.errors.size() + log.information.size() > messagesBefore;
         const bool read = opened.size() > opensBefore;
@@ -155,26 +157,26 @@ void TestRobustness::longAndStrangeInput()
 
     // A 100,000-character search text: searched, no freeze.
     search->setText(QString(100000, u'k'));
-    QCOMPARE(window->ETT().recordCount(), 0);
+    QCOMPARE(window->table().recordCount(), 0);
     search->setText(QStringLiteral("kelime1"));
-    QVERIFY(window->ETT().recordCount() > 0);
+    QVERIFY(window->table().recordCount() > 0);
 
     // A 100,000-character sentence: one word, no verb: the clear message.
-    window->sentenceBox()->setText(QString(100000, u'x'));
+    window->sentenceBar().sentenceBox()->setText(QString(100000, u'x'));
     window->findChild<QPushButton *>("itcevir")->click();
     QCOMPARE(log.information.back(), QStringLiteral("Cümlede yardımcı fiil veya fiil eksik"));
 
     // Control characters and a lone surrogate pasted into slots, joined and translated.
-    window->setSlotText(1, QStringLiteral("a\x01\x02\tb\x7f"));
-    window->setSlotText(2, QString(QChar(0xD800)) + QStringLiteral("kelime1") + QChar(0xDC00));
-    window->setSlotText(3, QStringLiteral("o'clock\"; drop table ET; --"));
+    window->tensePages().setSlotText(1, QStringLiteral("a\x01\x02\tb\x7f"));
+    window->tensePages().setSlotText(2, QString(QChar(0xD800)) + QStringLiteral("kelime1") + QChar(0xDC00));
+    window->tensePages().setSlotText(3, QStringLiteral("o'clock\"; drop table ET; --"));
     window->findChild<QPushButton *>("cumbirb")->click();
-    QVERIFY(window->sentenceBox()->text().startsWith(QStringLiteral("a\x01\x02\tb\x7f")));
+    QVERIFY(window->sentenceBar().sentenceBox()->text().startsWith(QStringLiteral("a\x01\x02\tb\x7f")));
     window->findChild<QPushButton *>("itcevir")->click();
     search->setText(QString(QChar(0xDFFF)) + QStringLiteral("'''") + QChar(0xD800));
 
     // 25 words: refused in Turkish.
-    window->sentenceBox()->setText(QStringList(25, QStringLiteral("kelime1")).join(u' '));
+    window->sentenceBar().sentenceBox()->setText(QStringList(25, QStringLiteral("kelime1")).join(u' '));
     window->findChild<QPushButton *>("itcevir")->click();
     QVERIFY2(log.information.back().contains(QStringLiteral("en çok 24 kelime")), qPrintable(log.information.back()));
     QVERIFY2(log.errors.isEmpty(), qPrintable(log.errors.join('\n')));
@@ -192,14 +194,14 @@ void TestRobustness::writesNoFiles()
     const QStringList before = snapshot(home.path()) + snapshot(work.path()) + snapshot(dictionaryDir.path());
     {
         testsupport::MessageLog log;
-        zaman::Tanaekr window(zaman::StartupEnvironment{dictionaryDir.path(), QString(), {}});
+        ui::MainWindow window(ui::StartupEnvironment{dictionaryDir.path(), QString(), {}});
         window.show();
         // A session of clicks over every kind of handler.
         for (const char *button : {"b2", "o4", "b38", "b44", "b34", "ingarabut", "turkarabut", "o9", "cumbirb",
                                    "tumsecb", "kopyalab", "itcevir"})
             QTest::mouseClick(window.findChild<QPushButton *>(button), Qt::LeftButton);
         window.findChild<QLineEdit *>("kelara")->setText(QStringLiteral("kel"));
-        window.sentenceBox()->setText(QStringLiteral("kelime1 kelime2 "));
+        window.sentenceBar().sentenceBox()->setText(QStringLiteral("kelime1 kelime2 "));
         window.findChild<QPushButton *>("itcevir")->click();
     }
     const QStringList after = snapshot(home.path()) + snapshot(work.path()) + snapshot(dictionaryDir.path());

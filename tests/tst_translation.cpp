@@ -1,7 +1,9 @@
 // The English-to-Turkish rendering: spacing, tense, split and word order as plain
 // functions, and whole sentences through the real window on a small dictionary.
-#include "anaekr.h"
 #include "jetfile.h"
+#include "mainwindow.h"
+#include "sentencebar.h"
+#include "tensepages.h"
 #include "translation.h"
 #include "tutorfixture.h"
 
@@ -28,7 +30,7 @@ private slots:
 private:
     QString translate(const QString &sentence);
     QTemporaryDir m_dir;
-    std::unique_ptr<zaman::Tanaekr> m_window;
+    std::unique_ptr<ui::MainWindow> m_window;
     testsupport::MessageLog m_log;
 };
 
@@ -64,7 +66,7 @@ void TestTranslation::initTestCase()
 QString TestTranslation::translate(const QString &sentence)
 {
     m_log.information.clear();
-    m_window->sentenceBox()->setText(sentence);
+    m_window->sentenceBar().sentenceBox()->setText(sentence);
     m_window->findChild<QPushButton *>("itcevir")->click();
     return m_window->findChild<QLineEdit *>("tcumle")->text();
 }
@@ -99,19 +101,19 @@ void TestTranslation::tenseFromAuxiliaries()
 {
     QFETCH(QString, sentence);
     QFETCH(QString, code);
-    QCOMPARE(zcevir1::auxiliaryTenseCode(sentence), code);
+    QCOMPARE(english::auxiliaryTenseCode(sentence), code);
 }
 
 void TestTranslation::spacingAndSplit()
 {
-    const QString normalised = zcevir1::normaliseSpacing(QStringLiteral("  I  read   book  "));
+    const QString normalised = english::normaliseSpacing(QStringLiteral("  I  read   book  "));
     QCOMPARE(normalised, QStringLiteral("I read book "));
     QString splitText;
-    const QStringList words = zcevir1::splitSentence(normalised, &splitText);
+    const QStringList words = english::splitSentence(normalised, &splitText);
     QCOMPARE(words, (QStringList{"I", "read", "book", ""}));
     QCOMPARE(splitText, QStringLiteral("I read book "));
-    QCOMPARE(zcevir1::splitSentence(QString(), nullptr), QStringList{QString()});
-    QCOMPARE(zcevir1::normaliseSpacing(QStringLiteral("a\t b")), QStringLiteral("a\t b"));
+    QCOMPARE(english::splitSentence(QString(), nullptr), QStringList{QString()});
+    QCOMPARE(english::normaliseSpacing(QStringLiteral("a\t b")), QStringLiteral("a\t b"));
 }
 
 void TestTranslation::sentences_data()
@@ -209,7 +211,7 @@ void TestTranslation::sentences()
     QFETCH(QString, message);
     QCOMPARE(translate(sentence), turkish);
     QCOMPARE(m_log.information, message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(m_window->sentenceBox()->text(), zcevir1::normaliseSpacing(sentence));
+    QCOMPARE(m_window->sentenceBar().sentenceBox()->text(), english::normaliseSpacing(sentence));
     QVERIFY(m_log.errors.isEmpty());
 }
 
@@ -220,19 +222,19 @@ void TestTranslation::longSentences()
     QCOMPARE(words.size(), 24);
     QVERIFY(translate(words.join(' ') + ' ').endsWith(QLatin1String("okumak ")));
     QVERIFY(m_log.information.isEmpty());
-    QCOMPARE(m_window->TranslationWordCount, 25);
+    QCOMPARE(m_window->state().translationWordCount, 25);
 
     words << QStringLiteral("apple");
     QCOMPARE(translate(words.join(' ')), QString());
     QCOMPARE(m_log.information.size(), 1);
     QVERIFY2(m_log.information.front().contains("en çok 24 kelime"), qPrintable(m_log.information.front()));
-    QCOMPARE(m_window->TranslationWordCount, 25);  // the refused sentence changed nothing
+    QCOMPARE(m_window->state().translationWordCount, 25);  // the refused sentence changed nothing
 }
 
 void TestTranslation::leavesTheGridOnTheLastWord()
 {
     translate(QStringLiteral("I read book "));
-    QCOMPARE(m_window->ETT().filter(), QStringLiteral("Deyim = 'book'"));
+    QCOMPARE(m_window->table().filter(), QStringLiteral("Deyim = 'book'"));
 }
 
 QTEST_MAIN(TestTranslation)

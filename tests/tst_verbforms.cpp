@@ -11,9 +11,9 @@
 #include <QSet>
 #include <QtTest>
 
-using zcevir1::IrregularVerbTables;
-using zcevir1::VerbForm;
-using zcevir1::verbForm;
+using english::IrregularVerbTables;
+using english::VerbForm;
+using english::verbForm;
 
 // Doubling that WordNet's list lacks but English has: re + admit, re + commit.
 static const QSet<QString> kDoublingWordNetOmits = {"readmit", "recommit"};
@@ -88,7 +88,7 @@ void TestVerbForms::tableLookups()
     QCOMPARE(found.has_value(), !answer.isNull());
     if (found)
         QCOMPARE(*found, answer);
-    QCOMPARE(zcevir1::kIrregularVerbs.size(), std::size_t(122));
+    QCOMPARE(english::kIrregularVerbs.size(), std::size_t(122));
 }
 
 void TestVerbForms::earlierAnswersStand()

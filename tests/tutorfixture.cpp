@@ -1,10 +1,12 @@
 // Test support for the main window.
 #include "tutorfixture.h"
 
-#include "anaekr.h"
 #include "dictionaryloader.h"
 #include "jetfile.h"
+#include "mainwindow.h"
 #include "messages.h"
+#include "sentencebar.h"
+#include "tensepages.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -13,23 +15,23 @@ namespace testsupport {
 
 MessageLog::MessageLog()
 {
-    zaman::setMessageHandlers([this](const QString &text) { information << text; },
-                              [this](const QString &text) { errors << text; });
+    ui::setMessageHandlers([this](const QString &text) { information << text; },
+                           [this](const QString &text) { errors << text; });
 }
 
-MessageLog::~MessageLog() { zaman::setMessageHandlers({}, {}); }
+MessageLog::~MessageLog() { ui::setMessageHandlers({}, {}); }
 
 void useBuiltReaderHelper() { dictionary::DictionaryLoader::setHelperPath(QStringLiteral(CUMLEKUR_READER_PATH)); }
 
-std::unique_ptr<zaman::Tanaekr> startTutor(QTemporaryDir &dir, const std::vector<jetwriter::DictionaryRow> *rows)
+std::unique_ptr<ui::MainWindow> startTutor(QTemporaryDir &dir, const std::vector<jetwriter::DictionaryRow> *rows)
 {
     static int started = 0;
     const QString programDir = dir.filePath(QStringLiteral("program%1").arg(++started));
     QDir().mkpath(programDir);
     if (rows)
         writeDictionary(programDir + QStringLiteral("/itsozluk.MDB"), *rows);
-    auto window = std::make_unique<zaman::Tanaekr>(
-        zaman::StartupEnvironment{programDir, QString(), [](QWidget *, const QString &) { return QString(); }});
+    auto window = std::make_unique<ui::MainWindow>(
+        ui::StartupEnvironment{programDir, QString(), [](QWidget *, const QString &) { return QString(); }});
     window->show();
     return window;
 }

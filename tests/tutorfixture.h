@@ -9,8 +9,8 @@
 #include <vector>
 
 class QTemporaryDir;
-namespace zaman {
-class Tanaekr;
+namespace ui {
+class MainWindow;
 }
 
 namespace testsupport {
@@ -29,6 +29,6 @@ void useBuiltReaderHelper();
 
 // A main window started and shown with a dictionary of `rows` beside the program (in a new
 // folder of `dir`), or with none and the open-file dialog cancelled.
-std::unique_ptr<zaman::Tanaekr> startTutor(QTemporaryDir &dir, const std::vector<jetwriter::DictionaryRow> *rows);
+std::unique_ptr<ui::MainWindow> startTutor(QTemporaryDir &dir, const std::vector<jetwriter::DictionaryRow> *rows);
 
 }  // namespace testsupport

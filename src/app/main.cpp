@@ -1,7 +1,7 @@
 // Creates the application, the main window and then the help windows, and runs the event
 // loop. Closing the main window ends the program.
-#include "anaekr.h"
 #include "helpwindows.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 
@@ -9,8 +9,9 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Cümle Kur"));
-    zaman::Tanaekr window;
-    const auto helpWindows = help::createHelpWindows(window);
+    ui::MainWindow window;
+    help::HelpWindows helpWindows(window.otherProgramsFolder());
+    window.setHelpWindows(&helpWindows);
     window.show();
     return application.exec();
 }

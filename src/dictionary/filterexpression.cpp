@@ -9,8 +9,6 @@ namespace dictionary {
 
 namespace {
 
-constexpr std::array<const char *, kFieldCount> kFieldNames = {"Deyim", "turkce", "tur", "genis"};
-
 class Parser {
 public:
     explicit Parser(const QString &text)
@@ -133,12 +131,16 @@ private:
 int fieldIndex(const QString &name)
 {
     for (int i = 0; i < kFieldCount; ++i)
-        if (name.compare(QLatin1String(kFieldNames[i]), Qt::CaseInsensitive) == 0)
+        if (name.compare(fieldName(Field(i)), Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
 
-QString fieldName(Field field) { return QLatin1String(kFieldNames[static_cast<int>(field)]); }
+QString fieldName(Field field)
+{
+    const std::string_view name = nameOf(field);
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
 
 std::vector<Condition> parseFilter(const QString &expression) { return Parser(expression).parse(); }
 

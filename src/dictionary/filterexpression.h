@@ -9,13 +9,12 @@
 // that does not parse never silently matches everything.
 #pragma once
 
+#include "tablefields.h"
+
 #include <QString>
 #include <vector>
 
 namespace dictionary {
-
-enum class Field { Deyim, Turkce, Tur, Genis };
-inline constexpr int kFieldCount = 4;
 
 // The field named `name` (case-insensitive), or -1.
 int fieldIndex(const QString &name);

@@ -1,7 +1,6 @@
 // The help windows.
 #include "helpwindows.h"
 
-#include "anaekr.h"
 #include "helptexts.h"
 
 #include <QDir>
@@ -76,42 +75,24 @@ TextHelpWindow::TextHelpWindow(const TextWindowSpec &spec)
     memo->setVerticalScrollBarPolicy(spec.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-void TextHelpWindow::present() { bringForward(this); }
+void HelpWindow::present() { bringForward(this); }
 
-void TextHelpWindow::showEvent(QShowEvent *event)
+void HelpWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     centre(this);
 }
 
-TFormsss::TFormsss()
-    : TextHelpWindow(kQuestions)
-{
-}
-TFormkullan::TFormkullan()
-    : TextHelpWindow(kUsage)
-{
-}
-TFormozgec::TFormozgec()
-    : TextHelpWindow(kProgrammer)
-{
-}
-TFormsurum::TFormsurum()
-    : TextHelpWindow(kVersion)
-{
-}
-
-TFormdiger::TFormdiger(const QString &folder)
-    : m_folder(folder)
+OtherProgramsWindow::OtherProgramsWindow(const QString &folder)
+    : m_folder(new QLabel(folder, this))
     , m_view(new LocalPageView(this))
 {
     setObjectName(QStringLiteral("Formdiger"));
     setWindowTitle(QStringLiteral("Diğer Programlarım"));
     setFont(windowFont());
     resize(800, 570);
-    auto *nere = new QLabel(folder, this);  // the folder, never shown
-    nere->setObjectName(QStringLiteral("nere"));
-    nere->hide();
+    m_folder->setObjectName(QStringLiteral("nere"));
+    m_folder->hide();
     m_view->setObjectName(QStringLiteral("Web1"));
     m_view->setOpenLinks(false);
     connect(m_view, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
@@ -123,9 +104,11 @@ TFormdiger::TFormdiger(const QString &folder)
     layout->addWidget(m_view);
 }
 
-void TFormdiger::navigate()
+QString OtherProgramsWindow::folder() const { return m_folder->text(); }
+
+void OtherProgramsWindow::readPage()
 {
-    const QString page = QDir(m_folder).filePath(QStringLiteral("program.htm"));
+    const QString page = QDir(folder()).filePath(QStringLiteral("program.htm"));
     QFile file(page);
     if (!file.open(QIODevice::ReadOnly)) {
         m_view->setHtml(QStringLiteral("<h3>Sayfa bulunamadı</h3><p>%1 açılamadı.</p>").arg(page.toHtmlEscaped()));
@@ -136,31 +119,24 @@ void TFormdiger::navigate()
     m_view->setHtml(QString::fromUtf8(file.readAll()));
 }
 
-void TFormdiger::present()
+void OtherProgramsWindow::present()
 {
-    navigate();
-    bringForward(this);
+    readPage();
+    HelpWindow::present();
 }
 
-void TFormdiger::showEvent(QShowEvent *event)
+HelpWindows::HelpWindows(const QString &otherProgramsFolder)
+    : m_windows{std::make_unique<TextHelpWindow>(kUsage), std::make_unique<TextHelpWindow>(kProgrammer),
+                std::make_unique<TextHelpWindow>(kQuestions), std::make_unique<TextHelpWindow>(kVersion),
+                std::make_unique<OtherProgramsWindow>(otherProgramsFolder)}
 {
-    QWidget::showEvent(event);
-    centre(this);
+    const HelpTopic topics[] = {HelpTopic::Usage, HelpTopic::Programmer, HelpTopic::Questions, HelpTopic::Version,
+                                HelpTopic::OtherPrograms};
+    static_assert(std::size(topics) == kHelpTopics);
+    for (std::size_t i = 0; i < std::size(topics); ++i)
+        m_byTopic[std::size_t(topics[i])] = m_windows[i].get();
 }
 
-std::vector<std::unique_ptr<QWidget>> createHelpWindows(zaman::Tanaekr &mainWindow)
-{
-    std::vector<std::unique_ptr<QWidget>> windows;
-    auto add = [&](auto window, zaman::HelpTopic topic) {
-        mainWindow.setHelpWindow(topic, window.get());
-        windows.push_back(std::move(window));
-    };
-    add(std::make_unique<TFormkullan>(), zaman::HelpTopic::Usage);
-    add(std::make_unique<TFormozgec>(), zaman::HelpTopic::Programmer);
-    add(std::make_unique<TFormsss>(), zaman::HelpTopic::Questions);
-    add(std::make_unique<TFormsurum>(), zaman::HelpTopic::Version);
-    add(std::make_unique<TFormdiger>(mainWindow.otherProgramsFolder()), zaman::HelpTopic::OtherPrograms);
-    return windows;
-}
+void HelpWindows::present(HelpTopic topic) { window(topic)->present(); }
 
 }  // namespace help

@@ -2,20 +2,30 @@
 // created hidden after the main window and live as long as it does; closing one hides it.
 #pragma once
 
-#include "helpmenu.h"
-
 #include <QWidget>
+#include <array>
 #include <memory>
-#include <vector>
 
-class QPlainTextEdit;
+class QLabel;
 class QTextBrowser;
 
-namespace zaman {
-class Tanaekr;
-}
-
 namespace help {
+
+// The menu's items, in its order.
+enum class HelpTopic { Questions, Usage, Programmer, Version, OtherPrograms };
+inline constexpr int kHelpTopics = 5;
+
+// A help window as the menu uses it.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Shows the window centred on the desktop, or brings it to the front when shown.
+    virtual void present();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
 
 struct TextWindowSpec {
     const char *objectName;
@@ -27,59 +37,43 @@ struct TextWindowSpec {
 };
 
 // A window that shows one fixed text in a read-only box at its top left corner.
-class TextHelpWindow : public QWidget, public zaman::HelpWindow {
+class TextHelpWindow : public HelpWindow {
     Q_OBJECT
 
 public:
     explicit TextHelpWindow(const TextWindowSpec &spec);
-    void present() override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-};
-
-class TFormsss : public TextHelpWindow {
-    Q_OBJECT
-public:
-    TFormsss();
-};
-class TFormkullan : public TextHelpWindow {
-    Q_OBJECT
-public:
-    TFormkullan();
-};
-class TFormozgec : public TextHelpWindow {
-    Q_OBJECT
-public:
-    TFormozgec();
-};
-class TFormsurum : public TextHelpWindow {
-    Q_OBJECT
-public:
-    TFormsurum();
 };
 
 // The page "program.htm" of a folder, in a view that loads local files only and runs no
-// script; it is read again at every showing, and a missing page gives a short notice.
-class TFormdiger : public QWidget, public zaman::HelpWindow {
+// script; it is read again at every showing, and a missing page gives a short notice. The
+// folder is kept in the hidden label "nere".
+class OtherProgramsWindow : public HelpWindow {
     Q_OBJECT
 
 public:
-    explicit TFormdiger(const QString &folder);
-    void present() override;  // Dierprogramlarm1Click: navigate, then show
-    QString folder() const { return m_folder; }
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    explicit OtherProgramsWindow(const QString &folder);
+    void present() override;  // reads the page, then shows the window
+    QString folder() const;
 
 private:
-    void navigate();
-    QString m_folder;  // nere: where "program.htm" is looked for
+    void readPage();
+    QLabel *m_folder;
     QTextBrowser *m_view;
 };
 
-// Creates the five windows hidden, in the order Formkullan, Formozgec, Formsss, Formsurum,
-// Formdiger, and hands them to the main window's menu.
-std::vector<std::unique_ptr<QWidget>> createHelpWindows(zaman::Tanaekr &mainWindow);
+// The five windows, created hidden in the order Formkullan, Formozgec, Formsss, Formsurum,
+// Formdiger; "program.htm" is looked for in `otherProgramsFolder`.
+class HelpWindows {
+public:
+    explicit HelpWindows(const QString &otherProgramsFolder);
+    void present(HelpTopic topic);
+    HelpWindow *window(HelpTopic topic) const { return m_byTopic[std::size_t(topic)]; }
+    // The windows in the order they were created.
+    const std::array<std::unique_ptr<HelpWindow>, kHelpTopics> &all() const { return m_windows; }
+
+private:
+    std::array<std::unique_ptr<HelpWindow>, kHelpTopics> m_windows;
+    std::array<HelpWindow *, kHelpTopics> m_byTopic{};
+};
 
 }  // namespace help

@@ -1,6 +1,8 @@
 // One row of table ET as the writer takes it: four optional texts in column order.
 #pragma once
 
+#include "tablefields.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -9,7 +11,7 @@
 namespace jetwriter {
 
 // The columns of ET, in their order in the table and in the TSV header.
-inline constexpr std::array<std::string_view, 4> kColumnNames = {"Deyim", "turkce", "tur", "genis"};
+inline constexpr auto kColumnNames = dictionary::kFieldNames;
 inline constexpr std::size_t kColumnCount = kColumnNames.size();
 
 // Text(255): the limit is counted in UTF-16 code units, as Jet stores them.

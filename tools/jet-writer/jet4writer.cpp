@@ -65,8 +65,13 @@ TableDefinition tableDefinition(std::uint32_t rowCount)
                           rowPointer(kUsageMapPage, kTableOwnedMapRow),
                           rowPointer(kUsageMapPage, kTableOwnedMapRow + 1),
                           {}};
-    const std::u16string_view names[] = {u"Deyim", u"turkce", u"tur", u"genis"};
-    static_assert(std::size(names) == kColumnCount);
+    // The column names are ASCII: each byte is one UTF-16 unit.
+    static const std::array<std::u16string, kColumnCount> names = [] {
+        std::array<std::u16string, kColumnCount> wide;
+        for (std::size_t i = 0; i < kColumnCount; ++i)
+            wide[i].assign(kColumnNames[i].begin(), kColumnNames[i].end());
+        return wide;
+    }();
     for (std::uint16_t i = 0; i < kColumnCount; ++i)
         table.columns.push_back({names[i], ColumnType::Text, false, 0, i, 2 * kMaxTextUnits, 0x02, true});
     return table;

@@ -41,6 +41,8 @@ private slots:
     void toggles_data();
     void toggles();
     void questionWords();
+    void everyQuestionWordSlot_data();
+    void everyQuestionWordSlot();
 
 private:
     QString status() const { return m_window->statusText(); }
@@ -338,19 +340,18 @@ void TestBrowsing::toggles_data()
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("start");  // typed over the default, or the default when null
     QTest::addColumn<QStringList>("cycle");
-    QTest::newRow("am/is/are e44") << 44 << QString() << QStringList{"is", "are", "am", "is"};
+    // Every toggle of the catalogue, from its default through the forms its caption names.
+    for (const core::SlotSpec &slot : core::kSlots) {
+        if (!core::isToggle(slot.action))
+            continue;
+        QStringList forms = QString::fromUtf8(slot.caption).split('/');
+        forms.append(forms.takeFirst());
+        QTest::addRow("%s e%d", slot.caption, slot.id) << slot.id << QString() << forms;
+    }
     QTest::newRow("Am typed") << 37 << "Am" << QStringList{"am", "is"};
-    QTest::newRow("don't/doesn't e8") << 8 << QString() << QStringList{"doesn't", "don't"};
     QTest::newRow("donkey") << 21 << "donkey" << QStringList{"doesn't", "don't"};
     QTest::newRow("empty don't") << 8 << "" << QStringList{"don't"};
-    QTest::newRow("do/does e14") << 14 << QString() << QStringList{"does", "do"};
     QTest::newRow("empty do") << 29 << "" << QStringList{"does"};
-    QTest::newRow("was/were") << 112 << QString() << QStringList{"were", "was"};
-    QTest::newRow("wasn't/weren't") << 119 << QString() << QStringList{"weren't", "wasn't"};
-    QTest::newRow("have/has") << 194 << QString() << QStringList{"has", "have"};
-    QTest::newRow("haven't/hasn't") << 178 << QString() << QStringList{"hasn't", "haven't"};
-    QTest::newRow("will/shall") << 264 << QString() << QStringList{"shall", "will"};
-    QTest::newRow("won't/shan't") << 271 << QString() << QStringList{"shan't", "won't"};
 }
 
 void TestBrowsing::toggles()
@@ -416,6 +417,32 @@ void TestBrowsing::questionWords()
     choose("what");
     QVERIFY(m_window->tensePages().slotText(255).isEmpty());
     QCOMPARE(current(), QStringLiteral("what"));
+}
+
+void TestBrowsing::everyQuestionWordSlot_data()
+{
+    QTest::addColumn<int>("slot");
+    for (const int id : core::kQuestionWordSlots)
+        QTest::addRow("e%d", id) << id;
+}
+
+void TestBrowsing::everyQuestionWordSlot()
+{
+    // On every tense's question-word page: Soru, then a word of the list, fills the slot.
+    QFETCH(int, slot);
+    const auto page = std::find_if(core::kPatterns.begin(), core::kPatterns.end(),
+                                   [&](const core::PatternSpec &pattern) { return pattern.firstSlot == slot; });
+    QVERIFY(page != core::kPatterns.end());
+    openTense(page->tense);
+    m_window->tensePages().formControl(page->tense)->setCurrentIndex(page->form);
+    m_window->tensePages().setSlotText(slot, QString());
+    button(QStringLiteral("b%1").arg(core::slotSpec(slot).button))->click();
+    QCOMPARE(m_window->state().targetSlot, QStringLiteral("e%1").arg(slot));
+    auto *list = m_window->findChild<QListWidget *>("soruk");
+    QVERIFY(list->isVisible());
+    QListWidgetItem *item = list->findItems("whose", Qt::MatchExactly).front();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QCOMPARE(m_window->tensePages().slotText(slot), QStringLiteral("whose"));
 }
 
 QTEST_MAIN(TestBrowsing)

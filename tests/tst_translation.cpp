@@ -1,5 +1,7 @@
 // The English-to-Turkish rendering: spacing, tense, split and word order as plain
 // functions, and whole sentences through the real window on a small dictionary.
+#include "browsingrules.h"
+#include "catalogue.h"
 #include "jetfile.h"
 #include "mainwindow.h"
 #include "sentencebar.h"
@@ -14,6 +16,27 @@
 
 using testsupport::row;
 
+namespace {
+
+// The tense code ("z1" …) of the first tense page whose slots offer `word`, as a slot's
+// default or a form its toggle turns to; empty when none does.
+QString tenseOffering(const QString &word)
+{
+    for (const core::PatternSpec &pattern : core::kPatterns) {
+        for (int id = pattern.firstSlot; id < pattern.firstSlot + pattern.slotCount; ++id) {
+            const core::SlotSpec &slot = core::slotSpec(id);
+            QStringList offered{QString::fromUtf8(slot.defaultText)};
+            if (core::isToggle(slot.action))
+                offered = QString::fromUtf8(slot.caption).split('/');
+            if (offered.contains(word, Qt::CaseInsensitive))
+                return QStringLiteral("z%1").arg(pattern.tense + 1);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 class TestTranslation : public QObject {
     Q_OBJECT
 
@@ -21,6 +44,8 @@ private slots:
     void initTestCase();
     void tenseFromAuxiliaries_data();
     void tenseFromAuxiliaries();
+    void eachAuxiliaryGivesItsTense_data();
+    void eachAuxiliaryGivesItsTense();
     void spacingAndSplit();
     void sentences_data();
     void sentences();
@@ -102,6 +127,33 @@ void TestTranslation::tenseFromAuxiliaries()
     QFETCH(QString, sentence);
     QFETCH(QString, code);
     QCOMPARE(english::auxiliaryTenseCode(sentence), code);
+}
+
+void TestTranslation::eachAuxiliaryGivesItsTense_data()
+{
+    // Each auxiliary gives the tense on whose pages the tutor offers it (a negative one
+    // that no slot offers, that of its positive; "be going to", that of "will").
+    QTest::addColumn<QString>("auxiliary");
+    QTest::addColumn<QString>("code");
+    const char *const auxiliaries[] = {"am",     "is",      "isn't", "are",     "aren't", "was",    "wasn't",
+                                       "were",   "weren't", "have",  "haven't", "has",    "hasn't", "had",
+                                       "hadn't", "will",    "won't", "shall",   "shan't"};
+    for (const char *auxiliary : auxiliaries) {
+        const QString word = QString::fromLatin1(auxiliary);
+        QString code = tenseOffering(word);
+        if (code.isEmpty() && word.endsWith("n't"))
+            code = tenseOffering(word.chopped(3));
+        QVERIFY2(!code.isEmpty(), auxiliary);
+        QTest::newRow(auxiliary) << word << code;
+    }
+    QTest::newRow("be going to") << "be going to" << tenseOffering("will");
+}
+
+void TestTranslation::eachAuxiliaryGivesItsTense()
+{
+    QFETCH(QString, auxiliary);
+    QFETCH(QString, code);
+    QCOMPARE(english::auxiliaryTenseCode("they " + auxiliary + " go "), code);
 }
 
 void TestTranslation::spacingAndSplit()

@@ -18,7 +18,7 @@ void BM_StartupToFilledWindow(benchmark::State &state)
         ui::MainWindow window(ui::StartupEnvironment{QStringLiteral(BUNDLED_DICTIONARY_FOLDER), QString(), {}});
         window.show();
         QApplication::processEvents();
-        records = window.ETT().recordCount();
+        records = window.table().recordCount();
     }
     state.counters["records"] = records;
 }

@@ -23,8 +23,9 @@ namespace {
 
 const QString kEnglishOrder = QStringLiteral("İngilizce Kelime Arama Sırası Aktif");
 const QString kTurkishOrder = QStringLiteral("Türkçe Kelime Arama Sırası Aktif");
-const QString kEnglish = QStringLiteral("Deyim");
-const QString kTurkish = QStringLiteral("turkce");
+// The two sort fields, which name the search orders too.
+const QString kEnglish = dictionary::fieldName(dictionary::Field::Deyim);
+const QString kTurkish = dictionary::fieldName(dictionary::Field::Turkce);
 
 }  // namespace
 

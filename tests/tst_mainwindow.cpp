@@ -1,5 +1,6 @@
 // The main window after start-up, through the real widgets: its controls and layout, the
 // status line, the tense tabs, the first state, and the state without a dictionary.
+#include "controlregistry.h"
 #include "jetfile.h"
 #include "mainlayout.h"
 #include "mainwindow.h"
@@ -41,6 +42,7 @@ private slots:
     void tabsWrapOntoSeveralRows();
     void emptyDictionary();
     void withoutDictionary();
+    void aControlATableNamesWrongly();
 
 private:
     // A window started on a dictionary of `rows` beside the program, or on none.
@@ -193,6 +195,28 @@ void TestMainWindow::withoutDictionary()
     QTest::keyClicks(window->findChild<QLineEdit *>("kelara"), "xyz");
     QVERIFY(window->table().filter() == QStringLiteral("tur > '' and turkce > ''"));
     QCOMPARE(log.errors.size(), 1);
+}
+
+void TestMainWindow::aControlATableNamesWrongly()
+{
+    // A name that a table gives wrongly stops the window being built, saying which.
+    QWidget parent;
+    ui::ControlRegistry controls;
+    auto *label = new QLabel(&parent);
+    label->setObjectName("secl");
+    controls.add(label);
+    QCOMPARE(controls.get<QLabel>("secl"), label);
+    auto message = [&](auto lookUp) {
+        try {
+            lookUp();
+        } catch (const ui::MissingControlError &error) {
+            return QString::fromStdString(error.what());
+        }
+        return QString();
+    };
+    QCOMPARE(message([&] { controls.get<QLabel>("sec1"); }), "no control named \"sec1\" (a QLabel is wanted)");
+    QCOMPARE(message([&] { controls.get<QLineEdit>("secl"); }), "control \"secl\" is a QLabel, not a QLineEdit");
+    QVERIFY(message([&] { controls.add(label); }).contains("given twice"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -326,6 +326,24 @@ std::pair<const int *, const int *> DictionaryTable::narrow(const int *begin, co
     return {lower, upper};
 }
 
+std::vector<std::array<QString, kFieldCount>> DictionaryTable::rowsWithEntry(const QString &entry) const
+{
+    std::vector<std::array<QString, kFieldCount>> found;
+    const std::vector<int> &index = m_sorted[static_cast<int>(Field::Deyim)];
+    if (!m_active || index.empty())
+        return found;
+    const auto [from, to] = narrow(index.data(), index.data() + index.size(), {Field::Deyim, Comparison::Equal, entry});
+    std::vector<int> rows(from, to);
+    std::sort(rows.begin(), rows.end());
+    for (const int row : rows) {
+        std::array<QString, kFieldCount> fields;
+        for (int f = 0; f < kFieldCount; ++f)
+            fields[std::size_t(f)] = m_rows.text(row, f);
+        found.push_back(std::move(fields));
+    }
+    return found;
+}
+
 const DictionaryTable::Group &DictionaryTable::groupFor(const std::vector<Condition> &conditions)
 {
     QString name = QString::number(m_sortField);

@@ -74,6 +74,11 @@ public:
         return m_rows.text(m_visible[position], static_cast<int>(field));
     }
     int currentPosition() const { return m_current; }
+
+    // The rows whose Deyim equals `entry` under the table's collation (ignoring case), in the
+    // file's order, each as its four fields (a null QString for NULL); none while closed. A
+    // look-up of its own: the filter, the sort order and the current row stay as they are.
+    std::vector<std::array<QString, kFieldCount>> rowsWithEntry(const QString &entry) const;
     void setCurrentPosition(int position);
 
 signals:

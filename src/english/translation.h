@@ -40,11 +40,12 @@ struct TranslationWordTable {
     void clear();
 };
 
-// A row of the dictionary for one word: tur and turkce are null QVariants when NULL.
+// A row of the dictionary for one word: tur, turkce and genis are null QVariants when NULL.
 struct WordRow {
     QString deyim;
     QVariant tur;
     QVariant turkce;
+    QVariant genis = {};  // an adverb's kind: h, y or z
 };
 
 // The rows the dictionary shows for `word` (Deyim = word, its comparison ignoring case),

@@ -9,6 +9,7 @@
 #include "multirowtabs.h"
 #include "sentencebar.h"
 #include "tensepages.h"
+#include "turkishwindow.h"
 #include "wordbrowser.h"
 
 #include <QAction>
@@ -65,6 +66,7 @@ MainWindow::MainWindow(StartupEnvironment environment, QWidget *parent)
     m_wordBrowser =
         std::make_unique<WordBrowser>(controls, m_table, m_state, [this](const QString &text) { setStatus(text); });
     m_sentenceBar = std::make_unique<SentenceBar>(controls, *m_tensePages, m_table, m_state);
+    m_turkishWindow = std::make_unique<TurkishWindow>(controls, *m_sentenceBar, m_table, m_state);
     setFocusOrder(controls);
     connectParts();
 

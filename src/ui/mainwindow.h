@@ -21,6 +21,7 @@ namespace ui {
 
 class SentenceBar;
 class TensePages;
+class TurkishWindow;
 class WordBrowser;
 
 class MainWindow : public QMainWindow {
@@ -36,6 +37,7 @@ public:
     QString statusText() const;
     TensePages &tensePages() const { return *m_tensePages; }
     SentenceBar &sentenceBar() const { return *m_sentenceBar; }
+    TurkishWindow &turkishWindow() const { return *m_turkishWindow; }
     DictionaryOpener &dictionaryOpener() { return m_opener; }
 
     // The help windows the menu "Yardım" opens, created after this window.
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<TensePages> m_tensePages;
     std::unique_ptr<WordBrowser> m_wordBrowser;
     std::unique_ptr<SentenceBar> m_sentenceBar;
+    std::unique_ptr<TurkishWindow> m_turkishWindow;
     help::HelpWindows *m_helpWindows = nullptr;
     bool m_shown = false;
 };

@@ -4,6 +4,7 @@
 #include "controlregistry.h"
 #include "dictionarytable.h"
 #include "irregularverbs.h"
+#include "joinedsentence.h"
 #include "messages.h"
 #include "sentenceassembly.h"
 #include "tensepages.h"
@@ -45,8 +46,12 @@ void SentenceBar::join()
     const int tense = m_pages.currentTense();
     if (const std::optional<bool> offered = core::translationOffered(tense))
         m_translateButton->setEnabled(*offered);
-    if (const core::PatternSpec *pattern = m_pages.currentPattern())
-        m_sentence->setText(core::joinPattern(*pattern, [this](int id) { return m_pages.slotText(id); }));
+    if (const core::PatternSpec *pattern = m_pages.currentPattern()) {
+        const auto slotText = [this](int id) { return m_pages.slotText(id); };
+        m_sentence->setText(core::joinPattern(*pattern, slotText));
+        m_state.lastJoin = TutorState::JoinedSentence{m_sentence->text(), core::readJoinedSentence(*pattern, slotText)};
+        emit joined();
+    }
 }
 
 void SentenceBar::selectAll() { m_sentence->selectAll(); }

@@ -30,6 +30,10 @@ public:
     // Empties the sentence box and the Turkish box (a word was chosen in the grid).
     void clear();
 
+signals:
+    // A join wrote a sentence into the sentence box.
+    void joined();
+
 private:
     void join();
     void selectAll();

@@ -1,9 +1,11 @@
 // The values that the main window's parts share between their handlers. Each starts empty.
 #pragma once
 
+#include "sentencereading.h"
 #include "translation.h"
 
 #include <QString>
+#include <optional>
 
 namespace ui {
 
@@ -23,6 +25,13 @@ struct TutorState {
     int translationWordCount = 0;
     // What the dictionary was opened as (see dictionary::connectionString).
     QString connectionString;
+    // The sentence the last join wrote into the sentence box, read from its pattern's slots:
+    // while the box still holds it, the Turkish sentence comes from this reading.
+    struct JoinedSentence {
+        QString text;
+        english::ReadSentence reading;
+    };
+    std::optional<JoinedSentence> lastJoin;
 };
 
 }  // namespace ui

@@ -1,0 +1,357 @@
+// Building a conjugated verb piece by piece: stem, negation, tense, copula, question
+// particle and personal ending, each spelt by the sound rules of phonology.h.
+#include "conjugation.h"
+
+#include "phonology.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace turkish {
+
+namespace {
+
+// Monosyllabic stems whose aorist is -Ir; every other monosyllabic consonant stem takes -Ar.
+const QSet<QString> kAoristWithI = {
+    QStringLiteral("al"),  QStringLiteral("bil"), QStringLiteral("bul"), QStringLiteral("dur"), QStringLiteral("gel"),
+    QStringLiteral("gör"), QStringLiteral("kal"), QStringLiteral("ol"),  QStringLiteral("öl"),  QStringLiteral("san"),
+    QStringLiteral("ver"), QStringLiteral("var"), QStringLiteral("vur"),
+};
+
+// Stems whose last t turns to d before a vowel (git → gidiyor, et → ediyor), with the verbs
+// written as one word with etmek; every other stem keeps its consonant (bitiyor, öğretiyor).
+const QSet<QString> kSofteningStems = {
+    QStringLiteral("git"),    QStringLiteral("et"),     QStringLiteral("tat"),    QStringLiteral("güt"),
+    QStringLiteral("dit"),    QStringLiteral("seyret"), QStringLiteral("hisset"), QStringLiteral("affet"),
+    QStringLiteral("kaybet"), QStringLiteral("reddet"), QStringLiteral("terket"), QStringLiteral("sabret"),
+    QStringLiteral("zannet"), QStringLiteral("hallet"), QStringLiteral("keşfet"), QStringLiteral("emret"),
+    QStringLiteral("kastet"), QStringLiteral("naklet"),
+};
+
+// Compounds of etmek conjugate as etmek does (seyreder, not seyretir).
+bool isEtmekCompound(const QString &stem)
+{
+    return stem == QLatin1String("et") || (stem.endsWith(QLatin1String("et")) && kSofteningStems.contains(stem));
+}
+
+// The two monosyllabic stems whose vowel narrows before -Iyor and -(y)AcAk: ye → yiyor, de → diyecek.
+bool narrows(const QString &stem) { return stem == QLatin1String("ye") || stem == QLatin1String("de"); }
+
+const QString kNegation = QStringLiteral("olumsuzluk");
+const QString kQuestion = QStringLiteral("soru");
+const QString kCopulaPast = QStringLiteral("hikâye");
+
+QString tenseName(Tense tense)
+{
+    switch (tense) {
+    case Tense::Aorist: return QStringLiteral("geniş zaman");
+    case Tense::Progressive:
+    case Tense::PastProgressive:
+    case Tense::FutureProgressive: return QStringLiteral("şimdiki zaman");
+    case Tense::Past: return QStringLiteral("görülen geçmiş zaman");
+    case Tense::Reported:
+    case Tense::PastPerfect:
+    case Tense::FuturePerfect: return QStringLiteral("öğrenilen geçmiş zaman");
+    case Tense::Future: return QStringLiteral("gelecek zaman");
+    }
+    return {};
+}
+
+// The words of a verb as they grow, with their pieces.
+class Builder {
+public:
+    // A word that stands before the verb as it is ("elde" of "elde etmek").
+    void leadingWord(const QString &word)
+    {
+        startWord();
+        m_text += word;
+        m_morphemes.push_back({word, QString()});
+    }
+    void stem(const QString &written, const QString &infinitive)
+    {
+        startWord();
+        m_text += written;
+        m_morphemes.push_back({written, infinitive});
+    }
+    // A suffix spelt from `pattern` after the word so far; nothing when it spells nothing.
+    void suffix(const QString &pattern, const QString &meaning)
+    {
+        const QString written = turkish::suffix(currentWord(), pattern);
+        if (written.isEmpty())
+            return;
+        m_text += written;
+        m_morphemes.push_back({QStringLiteral("-") + written, meaning});
+    }
+    // A word of its own (the question particle mI, the auxiliary ol-), harmonised with the
+    // word before it.
+    void word(const QString &pattern, const QString &meaning)
+    {
+        const QString written = turkish::suffix(currentWord(), pattern);
+        startWord();
+        m_text += written;
+        m_morphemes.push_back({written, meaning});
+    }
+    // The future's k voiced before a vowel: okuyacak + ım → okuyacağım.
+    void softenLast()
+    {
+        m_text = softened(m_text);
+        m_morphemes.back().text = softened(m_morphemes.back().text);
+    }
+    QString currentWord() const { return m_text.mid(m_text.lastIndexOf(u' ') + 1); }
+    ConjugatedVerb result() const { return {m_text, m_morphemes}; }
+
+private:
+    void startWord()
+    {
+        if (!m_text.isEmpty())
+            m_text += u' ';
+    }
+    QString m_text;
+    std::vector<Morpheme> m_morphemes;
+};
+
+// The stem as written before a suffix that starts with a vowel.
+QString beforeVowel(const QString &stem) { return kSofteningStems.contains(stem) ? softened(stem) : stem; }
+
+// The first set of personal endings (after the aorist, -Iyor, -AcAk, -mIş, and on mI).
+void personalEnding(Builder &verb, Person person)
+{
+    static const char *const patterns[] = {"(y)Im", "sIn", "", "(y)Iz", "sInIz", "lAr"};
+    verb.suffix(QString::fromLatin1(patterns[int(person)]), personName(person));
+}
+
+// The second set (after -DI): okudum, okudun, okudu, okuduk, okudunuz, okudular.
+void pastEnding(Builder &verb, Person person)
+{
+    static const char *const patterns[] = {"m", "n", "", "k", "nIz", "lAr"};
+    verb.suffix(QString::fromLatin1(patterns[int(person)]), personName(person));
+}
+
+// stem + (negation) + -Iyor: okuyor, okumuyor, başlıyor, gidiyor, yiyor.
+void progressive(Builder &verb, const QString &stem, const QString &infinitive, bool negative)
+{
+    const QString meaning = tenseName(Tense::Progressive);
+    if (negative) {
+        verb.stem(stem, infinitive);
+        verb.suffix(QStringLiteral("mI"), kNegation);  // -mA narrowed before -yor
+        verb.suffix(QStringLiteral("yor"), meaning);
+    } else if (narrows(stem)) {
+        verb.stem(stem.left(1), infinitive);
+        verb.suffix(QStringLiteral("iyor"), meaning);
+    } else if (stem.endsWith(u'a') || stem.endsWith(u'e')) {
+        const QString shortened = stem.chopped(1);  // başla → başl-ıyor
+        verb.stem(shortened, infinitive);
+        verb.suffix(QString(fourWayVowel(shortened)) + QStringLiteral("yor"), meaning);
+    } else if (endsWithVowel(stem)) {
+        verb.stem(stem, infinitive);
+        verb.suffix(QStringLiteral("yor"), meaning);
+    } else {
+        verb.stem(beforeVowel(stem), infinitive);
+        verb.suffix(QStringLiteral("Iyor"), meaning);
+    }
+}
+
+// stem + (negation) + -mIş: okumuş, okumamış.
+void reported(Builder &verb, const QString &stem, const QString &infinitive, bool negative)
+{
+    verb.stem(stem, infinitive);
+    if (negative)
+        verb.suffix(QStringLiteral("mA"), kNegation);
+    verb.suffix(QStringLiteral("mIş"), tenseName(Tense::Reported));
+}
+
+// stem + (negation) + -(y)AcAk: okuyacak, gidecek, yiyecek, okumayacak.
+void future(Builder &verb, const QString &stem, const QString &infinitive, bool negative)
+{
+    const QString meaning = tenseName(Tense::Future);
+    if (negative) {
+        verb.stem(stem, infinitive);
+        verb.suffix(QStringLiteral("mA"), kNegation);
+        verb.suffix(QStringLiteral("yAcAk"), meaning);
+    } else if (narrows(stem)) {
+        verb.stem(stem.left(1), infinitive);
+        verb.suffix(QStringLiteral("iyecek"), meaning);
+    } else {
+        verb.stem(beforeVowel(stem), infinitive);
+        verb.suffix(QStringLiteral("(y)AcAk"), meaning);
+    }
+}
+
+// The aorist word up to its personal ending. Without a question the negative first
+// persons have no -z: okumam, okumayız.
+void aorist(Builder &verb, const QString &stem, const QString &infinitive, const Conjugation &conjugation)
+{
+    const QString meaning = tenseName(Tense::Aorist);
+    if (conjugation.negative) {
+        verb.stem(stem, infinitive);
+        verb.suffix(QStringLiteral("mA"), kNegation);
+        const bool firstPerson =
+            conjugation.person == Person::FirstSingular || conjugation.person == Person::FirstPlural;
+        if (conjugation.question || !firstPerson)
+            verb.suffix(QStringLiteral("z"), meaning);
+        return;
+    }
+    if (endsWithVowel(stem)) {
+        verb.stem(stem, infinitive);
+        verb.suffix(QStringLiteral("r"), meaning);
+    } else if (vowelCount(stem) == 1 && !kAoristWithI.contains(stem)) {
+        verb.stem(beforeVowel(stem), infinitive);
+        verb.suffix(QStringLiteral("Ar"), meaning);
+    } else {
+        verb.stem(beforeVowel(stem), infinitive);
+        verb.suffix(isEtmekCompound(stem) ? QStringLiteral("Ar") : QStringLiteral("Ir"), meaning);
+    }
+}
+
+// The question particle and the personal ending of the first set: okur musun, okurlar mı.
+void endWithFirstSet(Builder &verb, const Conjugation &conjugation, bool softenBeforeVowel = false)
+{
+    const bool plural3 = conjugation.person == Person::ThirdPlural;
+    if (!conjugation.question) {
+        const bool vowelEnding =
+            conjugation.person == Person::FirstSingular || conjugation.person == Person::FirstPlural;
+        if (softenBeforeVowel && vowelEnding)
+            verb.softenLast();
+        personalEnding(verb, conjugation.person);
+        return;
+    }
+    if (plural3)
+        personalEnding(verb, conjugation.person);
+    verb.word(QStringLiteral("mI"), kQuestion);
+    if (!plural3)
+        personalEnding(verb, conjugation.person);
+}
+
+// The copula's past (hikâye) with the second set: okuyordum, okuyorlardı, okuyor muydum.
+void endWithCopulaPast(Builder &verb, const Conjugation &conjugation)
+{
+    const bool plural3 = conjugation.person == Person::ThirdPlural;
+    if (plural3)
+        personalEnding(verb, conjugation.person);
+    if (conjugation.question)
+        verb.word(QStringLiteral("mI"), kQuestion);
+    verb.suffix(QStringLiteral("(y)DI"), kCopulaPast);
+    if (!plural3)
+        pastEnding(verb, conjugation.person);
+}
+
+}  // namespace
+
+QString personName(Person person)
+{
+    static const char *const names[] = {"1. tekil kişi", "2. tekil kişi", "3. tekil kişi",
+                                        "1. çoğul kişi", "2. çoğul kişi", "3. çoğul kişi"};
+    return QString::fromUtf8(names[int(person)]);
+}
+
+QString verbStem(const QString &infinitive)
+{
+    const QString last = infinitive.mid(infinitive.lastIndexOf(u' ') + 1);
+    if (last.size() < 4 || !(last.endsWith(QLatin1String("mak")) || last.endsWith(QLatin1String("mek"))))
+        return {};
+    return last.chopped(3);
+}
+
+ConjugatedVerb conjugate(const QString &infinitive, const Conjugation &conjugation)
+{
+    const QString stem = verbStem(infinitive);
+    if (stem.isEmpty())
+        return {infinitive, {{infinitive, QString()}}};
+    Builder verb;
+    const QStringList words = infinitive.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < words.size(); ++i)
+        verb.leadingWord(words[i]);
+    const QString verbInfinitive = words.back();
+    const QString auxiliary = QStringLiteral("olmak");
+
+    switch (conjugation.tense) {
+    case Tense::Aorist:
+        aorist(verb, stem, verbInfinitive, conjugation);
+        if (conjugation.negative && !conjugation.question &&
+            (conjugation.person == Person::FirstSingular || conjugation.person == Person::FirstPlural))
+            verb.suffix(conjugation.person == Person::FirstSingular ? QStringLiteral("m") : QStringLiteral("yIz"),
+                        personName(conjugation.person));
+        else
+            endWithFirstSet(verb, conjugation);
+        break;
+    case Tense::Progressive:
+        progressive(verb, stem, verbInfinitive, conjugation.negative);
+        endWithFirstSet(verb, conjugation);
+        break;
+    case Tense::Past:
+        verb.stem(stem, verbInfinitive);
+        if (conjugation.negative)
+            verb.suffix(QStringLiteral("mA"), kNegation);
+        verb.suffix(QStringLiteral("DI"), tenseName(Tense::Past));
+        pastEnding(verb, conjugation.person);
+        if (conjugation.question)
+            verb.word(QStringLiteral("mI"), kQuestion);
+        break;
+    case Tense::Reported:
+        reported(verb, stem, verbInfinitive, conjugation.negative);
+        endWithFirstSet(verb, conjugation);
+        break;
+    case Tense::Future:
+        future(verb, stem, verbInfinitive, conjugation.negative);
+        endWithFirstSet(verb, conjugation, true);
+        break;
+    case Tense::PastProgressive:
+        progressive(verb, stem, verbInfinitive, conjugation.negative);
+        endWithCopulaPast(verb, conjugation);
+        break;
+    case Tense::PastPerfect:
+        reported(verb, stem, verbInfinitive, conjugation.negative);
+        endWithCopulaPast(verb, conjugation);
+        break;
+    case Tense::FutureProgressive:
+    case Tense::FuturePerfect:
+        // The main verb in -Iyor or -mIş, then olmak in the future: okuyor olacağım.
+        if (conjugation.tense == Tense::FutureProgressive)
+            progressive(verb, stem, verbInfinitive, conjugation.negative);
+        else
+            reported(verb, stem, verbInfinitive, conjugation.negative);
+        verb.stem(QStringLiteral("ol"), auxiliary);
+        verb.suffix(QStringLiteral("AcAk"), tenseName(Tense::Future));
+        endWithFirstSet(verb, conjugation, true);
+        break;
+    }
+    return verb.result();
+}
+
+ConjugatedVerb copula(const QString &predicate, Person person, bool past, bool negative, bool question, bool proper)
+{
+    Builder verb;
+    verb.stem(predicate, QString());
+    if (negative)
+        verb.word(QStringLiteral("değil"), kNegation);
+    const bool plural3 = person == Person::ThirdPlural;
+    if (question) {
+        if (plural3)
+            personalEnding(verb, person);
+        verb.word(QStringLiteral("mI"), kQuestion);
+    }
+    // A name keeps its spelling: the ending follows an apostrophe.
+    const bool apostrophe = proper && !negative && !question;
+    const ConjugatedVerb before = verb.result();
+    if (past) {
+        verb.suffix(QStringLiteral("(y)DI"), kCopulaPast);
+        if (!(question && plural3))
+            pastEnding(verb, person);
+    } else if (!(question && plural3)) {
+        personalEnding(verb, person);
+    }
+    ConjugatedVerb result = verb.result();
+    if (apostrophe && result.text.size() > before.text.size())
+        result.text.insert(before.text.size(), u'\'');
+    return result;
+}
+
+QString ConjugatedVerb::breakdown() const
+{
+    QStringList pieces;
+    for (const Morpheme &piece : morphemes)
+        pieces << (piece.meaning.isEmpty() ? piece.text : piece.text + QStringLiteral(" (") + piece.meaning + u')');
+    return text + QStringLiteral(" = ") + pieces.join(QStringLiteral(" + "));
+}
+
+}  // namespace turkish

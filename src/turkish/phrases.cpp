@@ -1,0 +1,450 @@
+// Meanings, noun phrases, prepositional phrases and adverbs of time in Turkish.
+#include "phrases.h"
+
+#include "phonology.h"
+#include "sentencereading.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace turkish {
+
+namespace {
+
+struct Determiner {
+    QString turkish;  // before the adjectives: "bu", "her", "iki"; empty for the, my, …
+    bool definite;
+    bool indefiniteArticle;  // "bir" right before the noun (güzel bir kitap)
+    bool numeral;  // a number keeps the noun singular (iki kitap)
+    int possessor;  // a Person for my, your, …; -1 for none
+};
+
+const QHash<QString, Determiner> &determiners()
+{
+    static const QHash<QString, Determiner> table = {
+        {QStringLiteral("the"), {QString(), true, false, false, -1}},
+        {QStringLiteral("a"), {QString(), false, true, false, -1}},
+        {QStringLiteral("an"), {QString(), false, true, false, -1}},
+        {QStringLiteral("this"), {QStringLiteral("bu"), true, false, false, -1}},
+        {QStringLiteral("these"), {QStringLiteral("bu"), true, false, false, -1}},
+        {QStringLiteral("that"), {QStringLiteral("o"), true, false, false, -1}},
+        {QStringLiteral("those"), {QStringLiteral("o"), true, false, false, -1}},
+        {QStringLiteral("every"), {QStringLiteral("her"), false, false, true, -1}},
+        {QStringLiteral("each"), {QStringLiteral("her"), false, false, true, -1}},
+        {QStringLiteral("some"), {QStringLiteral("biraz"), false, false, true, -1}},
+        {QStringLiteral("many"), {QStringLiteral("birçok"), false, false, true, -1}},
+        {QStringLiteral("much"), {QStringLiteral("çok"), false, false, true, -1}},
+        {QStringLiteral("another"), {QStringLiteral("başka bir"), false, false, true, -1}},
+        {QStringLiteral("one"), {QStringLiteral("bir"), false, false, true, -1}},
+        {QStringLiteral("two"), {QStringLiteral("iki"), false, false, true, -1}},
+        {QStringLiteral("three"), {QStringLiteral("üç"), false, false, true, -1}},
+        {QStringLiteral("four"), {QStringLiteral("dört"), false, false, true, -1}},
+        {QStringLiteral("five"), {QStringLiteral("beş"), false, false, true, -1}},
+        {QStringLiteral("six"), {QStringLiteral("altı"), false, false, true, -1}},
+        {QStringLiteral("seven"), {QStringLiteral("yedi"), false, false, true, -1}},
+        {QStringLiteral("eight"), {QStringLiteral("sekiz"), false, false, true, -1}},
+        {QStringLiteral("nine"), {QStringLiteral("dokuz"), false, false, true, -1}},
+        {QStringLiteral("ten"), {QStringLiteral("on"), false, false, true, -1}},
+        {QStringLiteral("my"), {QString(), true, false, false, int(Person::FirstSingular)}},
+        {QStringLiteral("your"), {QString(), true, false, false, int(Person::SecondSingular)}},
+        {QStringLiteral("his"), {QString(), true, false, false, int(Person::ThirdSingular)}},
+        {QStringLiteral("her"), {QString(), true, false, false, int(Person::ThirdSingular)}},
+        {QStringLiteral("its"), {QString(), true, false, false, int(Person::ThirdSingular)}},
+        {QStringLiteral("our"), {QString(), true, false, false, int(Person::FirstPlural)}},
+        {QStringLiteral("their"), {QString(), true, false, false, int(Person::ThirdPlural)}},
+    };
+    return table;
+}
+
+const QHash<QString, Person> &personalPronouns()
+{
+    static const QHash<QString, Person> table = {
+        {QStringLiteral("i"), Person::FirstSingular},    {QStringLiteral("me"), Person::FirstSingular},
+        {QStringLiteral("you"), Person::SecondSingular}, {QStringLiteral("he"), Person::ThirdSingular},
+        {QStringLiteral("him"), Person::ThirdSingular},  {QStringLiteral("she"), Person::ThirdSingular},
+        {QStringLiteral("her"), Person::ThirdSingular},  {QStringLiteral("it"), Person::ThirdSingular},
+        {QStringLiteral("we"), Person::FirstPlural},     {QStringLiteral("us"), Person::FirstPlural},
+        {QStringLiteral("they"), Person::ThirdPlural},   {QStringLiteral("them"), Person::ThirdPlural},
+    };
+    return table;
+}
+
+// English plurals that no ending rule gives.
+const QHash<QString, QString> &irregularPlurals()
+{
+    static const QHash<QString, QString> table = {
+        {QStringLiteral("children"), QStringLiteral("child")}, {QStringLiteral("men"), QStringLiteral("man")},
+        {QStringLiteral("women"), QStringLiteral("woman")},    {QStringLiteral("people"), QStringLiteral("person")},
+        {QStringLiteral("feet"), QStringLiteral("foot")},      {QStringLiteral("teeth"), QStringLiteral("tooth")},
+        {QStringLiteral("mice"), QStringLiteral("mouse")},
+    };
+    return table;
+}
+
+// Adverbs whose Turkish the tutor fixes, for the dictionary's rows of them are long lists.
+const QHash<QString, QString> &fixedAdverbs()
+{
+    static const QHash<QString, QString> table = {
+        {QStringLiteral("now"), QStringLiteral("şimdi")},
+        {QStringLiteral("today"), QStringLiteral("bugün")},
+        {QStringLiteral("tomorrow"), QStringLiteral("yarın")},
+        {QStringLiteral("yesterday"), QStringLiteral("dün")},
+        {QStringLiteral("tonight"), QStringLiteral("bu gece")},
+        {QStringLiteral("always"), QStringLiteral("her zaman")},
+        {QStringLiteral("often"), QStringLiteral("sık sık")},
+        {QStringLiteral("sometimes"), QStringLiteral("bazen")},
+        {QStringLiteral("usually"), QStringLiteral("genellikle")},
+        {QStringLiteral("already"), QStringLiteral("zaten")},
+        {QStringLiteral("just"), QStringLiteral("az önce")},
+        {QStringLiteral("still"), QStringLiteral("hâlâ")},
+        {QStringLiteral("yet"), QStringLiteral("henüz")},
+        {QStringLiteral("again"), QStringLiteral("yine")},
+        {QStringLiteral("soon"), QStringLiteral("yakında")},
+        {QStringLiteral("later"), QStringLiteral("sonra")},
+        {QStringLiteral("then"), QStringLiteral("o zaman")},
+        {QStringLiteral("ever"), QStringLiteral("hiç")},
+        {QStringLiteral("never"), QStringLiteral("hiç")},
+        {QStringLiteral("here"), QStringLiteral("burada")},
+        {QStringLiteral("there"), QStringLiteral("orada")},
+        {QStringLiteral("home"), QStringLiteral("eve")},
+        {QStringLiteral("last night"), QStringLiteral("dün gece")},
+        {QStringLiteral("last week"), QStringLiteral("geçen hafta")},
+        {QStringLiteral("last month"), QStringLiteral("geçen ay")},
+        {QStringLiteral("last year"), QStringLiteral("geçen yıl")},
+        {QStringLiteral("next week"), QStringLiteral("gelecek hafta")},
+        {QStringLiteral("next month"), QStringLiteral("gelecek ay")},
+        {QStringLiteral("next year"), QStringLiteral("gelecek yıl")},
+        {QStringLiteral("in the morning"), QStringLiteral("sabahleyin")},
+        {QStringLiteral("in the afternoon"), QStringLiteral("öğleden sonra")},
+        {QStringLiteral("in the evening"), QStringLiteral("akşamleyin")},
+        {QStringLiteral("at night"), QStringLiteral("geceleyin")},
+        {QStringLiteral("at home"), QStringLiteral("evde")},
+    };
+    return table;
+}
+
+// Prepositions that become a case of their noun, and those that become a postposition
+// after it (with the case the postposition governs).
+struct Postposition {
+    Case nounCase;
+    QString after;  // empty: the case alone
+    bool genitivePronoun;  // benim için, onun hakkında
+    bool possessed;  // masanın altında: the noun in the genitive, the postposition possessed
+};
+
+const QHash<QString, Postposition> &prepositions()
+{
+    static const QHash<QString, Postposition> table = {
+        {QStringLiteral("in"), {Case::Locative, QString(), false, false}},
+        {QStringLiteral("at"), {Case::Locative, QString(), false, false}},
+        {QStringLiteral("on"), {Case::Locative, QString(), false, false}},
+        {QStringLiteral("to"), {Case::Dative, QString(), false, false}},
+        {QStringLiteral("into"), {Case::Dative, QString(), false, false}},
+        {QStringLiteral("onto"), {Case::Dative, QString(), false, false}},
+        {QStringLiteral("from"), {Case::Ablative, QString(), false, false}},
+        {QStringLiteral("with"), {Case::Instrumental, QString(), false, false}},
+        {QStringLiteral("by"), {Case::Instrumental, QString(), false, false}},
+        {QStringLiteral("for"), {Case::Nominative, QStringLiteral("için"), true, false}},
+        {QStringLiteral("about"), {Case::Nominative, QStringLiteral("hakkında"), true, false}},
+        {QStringLiteral("without"), {Case::Nominative, QStringLiteral("olmadan"), false, false}},
+        {QStringLiteral("since"), {Case::Ablative, QStringLiteral("beri"), false, false}},
+        {QStringLiteral("until"), {Case::Dative, QStringLiteral("kadar"), false, false}},
+        {QStringLiteral("till"), {Case::Dative, QStringLiteral("kadar"), false, false}},
+        {QStringLiteral("after"), {Case::Ablative, QStringLiteral("sonra"), false, false}},
+        {QStringLiteral("before"), {Case::Ablative, QStringLiteral("önce"), false, false}},
+        {QStringLiteral("during"), {Case::Nominative, QStringLiteral("boyunca"), false, false}},
+        {QStringLiteral("under"), {Case::Genitive, QStringLiteral("altında"), false, true}},
+        {QStringLiteral("over"), {Case::Genitive, QStringLiteral("üstünde"), false, true}},
+        {QStringLiteral("near"), {Case::Genitive, QStringLiteral("yakınında"), false, true}},
+        {QStringLiteral("behind"), {Case::Genitive, QStringLiteral("arkasında"), false, true}},
+        {QStringLiteral("beside"), {Case::Genitive, QStringLiteral("yanında"), false, true}},
+        {QStringLiteral("between"), {Case::Genitive, QStringLiteral("arasında"), false, true}},
+        {QStringLiteral("among"), {Case::Genitive, QStringLiteral("arasında"), false, true}},
+        {QStringLiteral("around"), {Case::Genitive, QStringLiteral("etrafında"), false, true}},
+        {QStringLiteral("across"), {Case::Genitive, QStringLiteral("karşısında"), false, true}},
+        {QStringLiteral("through"), {Case::Genitive, QStringLiteral("içinden"), false, true}},
+    };
+    return table;
+}
+
+// The first item of a meaning ("bahçe, bostan" → "bahçe").
+QString firstItem(const QString &meaning)
+{
+    return meaning.section(QRegularExpression(QStringLiteral("[,;|]")), 0, 0).trimmed();
+}
+
+// The words of an English phrase in lower case, for comparing.
+QStringList lowerWords(const QStringList &written)
+{
+    QStringList lower;
+    for (const QString &word : written)
+        lower << word.toLower();
+    return lower;
+}
+
+bool isInfinitive(const QString &text)
+{
+    return text.endsWith(QLatin1String("mak")) || text.endsWith(QLatin1String("mek"));
+}
+
+}  // namespace
+
+Lexicon::Lexicon(english::RowsFor rowsFor)
+    : m_rowsFor(std::move(rowsFor))
+{
+}
+
+std::vector<english::WordRow> Lexicon::rowsOf(const QString &word) const
+{
+    std::vector<english::WordRow> rows;
+    if (!m_rowsFor || word.isEmpty())
+        return rows;
+    for (english::WordRow &row : m_rowsFor(word))
+        if (row.deyim.compare(word, Qt::CaseInsensitive) == 0 && !row.turkce.toString().trimmed().isEmpty())
+            rows.push_back(std::move(row));
+    return rows;
+}
+
+bool Lexicon::hasClass(const QString &word, const QString &wordClass) const
+{
+    for (const english::WordRow &row : rowsOf(word))
+        if (row.tur.toString() == wordClass)
+            return true;
+    return false;
+}
+
+void Lexicon::choose(const QString &english, const QString &turkish, const QString &wordClass)
+{
+    for (const ChosenWord &word : m_chosen)
+        if (word.english == english && word.turkish == turkish)
+            return;
+    m_chosen.push_back({english, turkish, wordClass});
+}
+
+QString Lexicon::missing(const QString &english)
+{
+    choose(english, QStringLiteral("(sözlükte yok)"), QString());
+    return QStringLiteral("[%1]").arg(english);
+}
+
+QString Lexicon::meaning(const QString &word, const QStringList &classes)
+{
+    const std::vector<english::WordRow> rows = rowsOf(word);
+    if (rows.empty())
+        return {};
+    const english::WordRow *chosen = &rows.front();
+    for (const QString &wordClass : classes) {
+        const auto fit = std::find_if(rows.begin(), rows.end(),
+                                      [&](const english::WordRow &row) { return row.tur.toString() == wordClass; });
+        if (fit != rows.end()) {
+            chosen = &*fit;
+            break;
+        }
+    }
+    const QString text = firstItem(chosen->turkce.toString());
+    choose(word, text, chosen->tur.toString());
+    return text;
+}
+
+QString Lexicon::verbMeaning(const QString &base, bool hasObject)
+{
+    for (const english::WordRow &row : rowsOf(base)) {
+        if (row.tur.toString() != QLatin1String("fiil"))
+            continue;
+        // The first item that is an infinitive: "oynamak, çalmak" → oynamak.
+        QStringList infinitives;
+        for (const QString &item : row.turkce.toString().split(QRegularExpression(QStringLiteral("[,;|]"))))
+            if (isInfinitive(item.trimmed()))
+                infinitives << item.trimmed();
+        if (infinitives.isEmpty())
+            continue;
+        QString chosen = infinitives.front();
+        if (hasObject && chosen.contains(u' '))
+            for (const QString &single : infinitives)
+                if (!single.contains(u' ')) {
+                    chosen = single;
+                    break;
+                }
+        choose(base, chosen, row.tur.toString());
+        return chosen;
+    }
+    return {};
+}
+
+NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObject, Lexicon &lexicon,
+                      BareObject bareObject)
+{
+    NounPhrase phrase;
+    const QStringList original = english::sentenceWords(english);
+    const QStringList words = lowerWords(original);
+    if (words.isEmpty())
+        return phrase;
+
+    // "Ahmet and Zeynep", "you and I": each part, then "ve"; the verb agrees in the plural.
+    if (const qsizetype joined = words.indexOf(QStringLiteral("and")); joined > 0 && joined + 1 < words.size()) {
+        const NounPhrase first = nounPhrase(words.mid(0, joined).join(u' '), Case::Nominative, false, lexicon);
+        const NounPhrase second = nounPhrase(original.mid(joined + 1).join(u' '), grammaticalCase, asObject, lexicon);
+        const bool firstPerson = first.person == Person::FirstSingular || second.person == Person::FirstSingular;
+        const bool secondPerson = first.person == Person::SecondSingular || second.person == Person::SecondSingular;
+        phrase.text = first.text + QStringLiteral(" ve ") + second.text;
+        phrase.person = firstPerson ? Person::FirstPlural : secondPerson ? Person::SecondPlural : Person::ThirdPlural;
+        phrase.definite = true;
+        return phrase;
+    }
+
+    if (words.size() == 1 && personalPronouns().contains(words[0])) {
+        phrase.person = personalPronouns().value(words[0]);
+        const Case pronounCase = asObject ? Case::Accusative : grammaticalCase;
+        phrase.text = pronoun(phrase.person, pronounCase);
+        phrase.definite = true;
+        return phrase;
+    }
+
+    qsizetype next = 0;
+    Determiner determiner{QString(), false, false, false, -1};
+    if (const auto found = determiners().constFind(words[0]); found != determiners().constEnd()) {
+        determiner = *found;
+        ++next;
+    }
+    QStringList turkish;
+    if (!determiner.turkish.isEmpty())
+        turkish << determiner.turkish;
+    for (; next + 1 < words.size(); ++next) {
+        const QString adjective = lexicon.meaning(words[next], {QStringLiteral("sıfat")});
+        turkish << (adjective.isEmpty() ? lexicon.missing(original[next]) : adjective);
+    }
+    if (next >= words.size())
+        return {turkish.join(u' '), Person::ThirdSingular, determiner.definite};
+
+    // The head noun: a name as written, else its meaning (a plural by its singular's).
+    const QString head = words[next];
+    const QString written = next < original.size() ? original[next] : head;
+    bool plural = false;
+    QString meaning =
+        lexicon.hasClass(head, QStringLiteral("isim")) ? lexicon.meaning(head, {QStringLiteral("isim")}) : QString();
+    bool proper = false;
+    if (meaning.isEmpty()) {
+        QString singular = irregularPlurals().value(head);
+        if (singular.isEmpty() && head.endsWith(u's') && head.size() > 2) {
+            for (const QString &candidate : {head.chopped(3) + u'y', head.chopped(2), head.chopped(1)})
+                if (head.endsWith(QLatin1String("ies")) || !candidate.endsWith(u'y'))
+                    if (lexicon.hasClass(candidate, QStringLiteral("isim"))) {
+                        singular = candidate;
+                        break;
+                    }
+        }
+        if (!singular.isEmpty()) {
+            meaning = lexicon.meaning(singular, {QStringLiteral("isim")});
+            plural = !meaning.isEmpty();
+        }
+    }
+    if (meaning.isEmpty() && written.front().isDigit()) {
+        meaning = written;  // 2010'dan, 5'te
+        proper = true;
+    }
+    if (meaning.isEmpty() && written.front().isUpper()) {
+        meaning = written;  // a name: Ahmet, Zeynep, Karabaş
+        proper = true;
+    }
+    if (meaning.isEmpty())
+        meaning = lexicon.meaning(head, {QStringLiteral("isim"), QStringLiteral("zamir"), QStringLiteral("sıfat")});
+    if (meaning.isEmpty()) {
+        meaning = lexicon.missing(written);
+        proper = true;  // an unknown word takes its endings after an apostrophe
+    }
+
+    phrase.bare = next == 0 && !proper;
+    phrase.definite = determiner.definite || determiner.possessor >= 0 || proper;
+    if (asObject && phrase.bare && plural && bareObject == BareObject::DefinitePlural)
+        phrase.definite = true;
+    const bool countedByNumber = determiner.numeral || (asObject && phrase.bare && !phrase.definite);
+    NounForm form;
+    form.plural = plural && !countedByNumber;
+    form.proper = proper;
+    if (determiner.possessor >= 0)
+        form.possessor = Person(determiner.possessor);
+    form.grammaticalCase = asObject ? (phrase.definite ? Case::Accusative : Case::Nominative) : grammaticalCase;
+    if (determiner.indefiniteArticle)
+        turkish << QStringLiteral("bir");
+    turkish << inflect(proper ? meaning : turkishLower(meaning), form);
+    phrase.text = turkish.join(u' ');
+    phrase.person = plural ? Person::ThirdPlural : Person::ThirdSingular;
+    return phrase;
+}
+
+QString adverbial(const QString &english, bool durationAsSince, Lexicon &lexicon)
+{
+    const QStringList written = english::sentenceWords(english);
+    const QStringList words = lowerWords(written);
+    if (words.isEmpty())
+        return {};
+    const QString joined = words.join(u' ');
+    if (const auto fixed = fixedAdverbs().constFind(joined); fixed != fixedAdverbs().constEnd()) {
+        lexicon.choose(joined, *fixed, QStringLiteral("zarf"));
+        return *fixed;
+    }
+    // "five o'clock", "at 5 o'clock" → saat beşte; "two days ago" → iki gün önce.
+    if (words.back() == QLatin1String("ago") && words.size() > 1)
+        return nounPhrase(words.mid(0, words.size() - 1).join(u' '), Case::Nominative, false, lexicon).text +
+            QStringLiteral(" önce");
+    if (words.size() >= 2 && (words[0] == QLatin1String("every") || words[0] == QLatin1String("each")))
+        return nounPhrase(joined, Case::Nominative, false, lexicon).text;
+
+    const QString preposition = words[0];
+    if (const auto found = prepositions().constFind(preposition); found != prepositions().constEnd()) {
+        const QString rest = written.mid(1).join(u' ');
+        if (rest.isEmpty())
+            return {};
+        // "for two years" with a perfect tense: iki yıldır.
+        if (preposition == QLatin1String("for") && durationAsSince) {
+            const QString duration = nounPhrase(rest, Case::Nominative, false, lexicon).text;
+            return duration + suffix(turkishLower(duration), QStringLiteral("DIr"));
+        }
+        const bool pronounObject = words.size() == 2 && personalPronouns().contains(words[1]);
+        Case nounCase = found->nounCase;
+        if (pronounObject && found->genitivePronoun)
+            nounCase = Case::Genitive;
+        const QString noun = nounPhrase(rest, nounCase, false, lexicon).text;
+        return found->after.isEmpty() ? noun : noun + u' ' + found->after;
+    }
+    // A single adverb: its dictionary meaning as an adverb, else as a noun or adjective.
+    if (words.size() == 1) {
+        const QString meaning =
+            lexicon.meaning(words[0], {QStringLiteral("zarf"), QStringLiteral("isim"), QStringLiteral("sıfat")});
+        return meaning.isEmpty() ? lexicon.missing(written[0]) : turkishLower(meaning);
+    }
+    return nounPhrase(english, Case::Nominative, false, lexicon).text;
+}
+
+QString questionWord(const QString &english, bool motionVerb, bool asObject)
+{
+    static const QHash<QString, QString> table = {
+        {QStringLiteral("what"), QStringLiteral("ne")},
+        {QStringLiteral("when"), QStringLiteral("ne zaman")},
+        {QStringLiteral("why"), QStringLiteral("neden")},
+        {QStringLiteral("how"), QStringLiteral("nasıl")},
+        {QStringLiteral("which"), QStringLiteral("hangi")},
+        {QStringLiteral("whose"), QStringLiteral("kimin")},
+        {QStringLiteral("whom"), QStringLiteral("kimi")},
+        {QStringLiteral("how many"), QStringLiteral("kaç")},
+        {QStringLiteral("how much"), QStringLiteral("ne kadar")},
+        {QStringLiteral("how often"), QStringLiteral("ne sıklıkla")},
+        {QStringLiteral("how long"), QStringLiteral("ne kadar zamandır")},
+        {QStringLiteral("how old"), QStringLiteral("kaç yaşında")},
+    };
+    if (english == QLatin1String("where"))
+        return motionVerb ? QStringLiteral("nereye") : QStringLiteral("nerede");
+    if (english == QLatin1String("who"))
+        return asObject ? QStringLiteral("kimi") : QStringLiteral("kim");
+    return table.value(english, QStringLiteral("[%1]").arg(english));
+}
+
+QString capitalised(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    return QLocale(QLocale::Turkish).toUpper(text.left(1)) + text.mid(1);
+}
+
+}  // namespace turkish

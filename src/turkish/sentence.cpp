@@ -1,0 +1,191 @@
+// Putting the parts of a read sentence together in Turkish.
+#include "sentence.h"
+
+#include "phonology.h"
+
+#include <QSet>
+
+namespace turkish {
+
+namespace {
+
+// Verbs of motion ask "nereye" (where to), not "nerede" (where).
+bool isMotionVerb(const QString &base)
+{
+    static const QSet<QString> verbs = {QStringLiteral("go"),     QStringLiteral("come"),  QStringLiteral("run"),
+                                        QStringLiteral("walk"),   QStringLiteral("drive"), QStringLiteral("fly"),
+                                        QStringLiteral("travel"), QStringLiteral("move"),  QStringLiteral("arrive")};
+    return verbs.contains(base);
+}
+
+// Verbs whose bare plural object is meant as all of its kind: I like apples → elmaları.
+bool isVerbOfLiking(const QString &base)
+{
+    static const QSet<QString> verbs = {QStringLiteral("like"), QStringLiteral("love"), QStringLiteral("hate"),
+                                        QStringLiteral("prefer"), QStringLiteral("enjoy")};
+    return verbs.contains(base);
+}
+
+bool isBe(const QString &word)
+{
+    static const QSet<QString> forms = {QStringLiteral("be"),  QStringLiteral("am"),  QStringLiteral("is"),
+                                        QStringLiteral("are"), QStringLiteral("was"), QStringLiteral("were"),
+                                        QStringLiteral("been")};
+    return forms.contains(word);
+}
+
+bool containsWord(const QString &text, const char *word)
+{
+    return english::sentenceWords(text).contains(QString::fromLatin1(word), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+Tense turkishTense(english::Tense tense, bool forOrSince)
+{
+    switch (tense) {
+    case english::Tense::SimplePresent: return Tense::Aorist;
+    case english::Tense::PresentContinuous: return Tense::Progressive;
+    case english::Tense::SimplePast: return Tense::Past;
+    case english::Tense::PastContinuous: return Tense::PastProgressive;
+    case english::Tense::PresentPerfect: return forOrSince ? Tense::Progressive : Tense::Past;
+    case english::Tense::PresentPerfectContinuous: return Tense::Progressive;
+    case english::Tense::PastPerfect: return Tense::PastPerfect;
+    case english::Tense::PastPerfectContinuous: return Tense::PastProgressive;
+    case english::Tense::Future: return Tense::Future;
+    case english::Tense::FutureContinuous: return Tense::FutureProgressive;
+    case english::Tense::FuturePerfect: return Tense::FuturePerfect;
+    case english::Tense::FuturePerfectContinuous: return Tense::FutureProgressive;
+    }
+    return Tense::Aorist;
+}
+
+TurkishSentence renderTurkish(const english::ReadSentence &sentence, const english::RowsFor &rowsFor)
+{
+    Lexicon lexicon(rowsFor);
+    TurkishSentence result;
+    const QString verbBase = english::verbBase(sentence.verb, rowsFor);
+
+    bool forOrSince = false, never = false;
+    for (const english::Phrase &phrase : sentence.phrases) {
+        forOrSince = forOrSince || containsWord(phrase.text, "for") || containsWord(phrase.text, "since");
+        never = never || containsWord(phrase.text, "never");
+    }
+    const bool perfect =
+        sentence.tense == english::Tense::PresentPerfect || sentence.tense == english::Tense::PresentPerfectContinuous;
+
+    // The subject, or the question word standing for it ("who reads books").
+    const QString questionWordText = sentence.questionWord;
+    const bool questionWordIsSubject = sentence.subject.isEmpty() && !questionWordText.isEmpty() &&
+        (questionWordText == QLatin1String("who") || questionWordText == QLatin1String("what"));
+    NounPhrase subject;
+    if (!sentence.subject.isEmpty())
+        subject = nounPhrase(sentence.subject, Case::Nominative, false, lexicon);
+
+    // The phrases in Turkish order: time, place, object, manner.
+    // A bare object stands right before the verb (O çabuk mektup yazar), a definite one
+    // before the manner (O mektubu çabuk yazar).
+    QStringList times, places, objects, manners, bareObjects;
+    const BareObject bareObject = isVerbOfLiking(verbBase) ? BareObject::DefinitePlural : BareObject::Singular;
+    bool hasObject = false;
+    QString questionNoun;  // which book → hangi kitabı
+    const bool questionTakesNoun = questionWordText == QLatin1String("which") ||
+        questionWordText == QLatin1String("whose") || questionWordText == QLatin1String("how many");
+    for (const english::Phrase &phrase : sentence.phrases) {
+        switch (phrase.role) {
+        case english::Role::Object: {
+            if (questionTakesNoun && questionNoun.isEmpty()) {
+                const bool counted = questionWordText == QLatin1String("how many");
+                hasObject = true;
+                // A counted noun stays bare and singular: kaç elma.
+                const NounPhrase noun = nounPhrase(phrase.text, Case::Nominative, counted, lexicon);
+                // The question word makes the object definite (hangi kitabı), a count bare (kaç kitap).
+                questionNoun = counted ? turkishLower(noun.text)
+                                       : inflect(turkishLower(noun.text), {Case::Accusative, false, {}, false});
+                if (questionWordText == QLatin1String("whose"))
+                    questionNoun =
+                        inflect(turkishLower(noun.text), {Case::Accusative, false, Person::ThirdSingular, false});
+                continue;
+            }
+            hasObject = true;
+            const NounPhrase object = nounPhrase(phrase.text, Case::Accusative, true, lexicon, bareObject);
+            (object.bare && !object.definite ? bareObjects : objects) << object.text;
+            break;
+        }
+        case english::Role::TimeAdverb: {
+            const QString text = adverbial(phrase.text, perfect, lexicon);
+            if (!text.isEmpty() && !times.contains(text))
+                times << text;
+            break;
+        }
+        case english::Role::PlaceAdverb: places << adverbial(phrase.text, perfect, lexicon); break;
+        case english::Role::MannerAdverb: manners << adverbial(phrase.text, perfect, lexicon); break;
+        }
+    }
+    times.removeAll(QString());
+    places.removeAll(QString());
+    manners.removeAll(QString());
+
+    // The verb.
+    Conjugation conjugation;
+    conjugation.tense = turkishTense(sentence.tense, forOrSince && perfect);
+    conjugation.person = subject.person;
+    conjugation.negative = sentence.negative || never;
+    conjugation.question = sentence.question && questionWordText.isEmpty();
+    QString verbText;
+    // "been to London": gone to London.
+    const bool beenTo = isBe(verbBase) &&
+        std::any_of(sentence.phrases.begin(), sentence.phrases.end(), [](const english::Phrase &phrase) {
+                            return phrase.text.startsWith(QLatin1String("to "), Qt::CaseInsensitive);
+                        });
+    if (isBe(verbBase) && !beenTo) {
+        // "She is a teacher", "They were at home": the predicate with the copula.
+        QString predicate = (objects + bareObjects + places + manners).join(u' ');
+        const bool pastCopula = sentence.tense == english::Tense::SimplePast;
+        if (!objects.isEmpty() || !bareObjects.isEmpty()) {
+            predicate.clear();
+            for (const english::Phrase &phrase : sentence.phrases)
+                if (phrase.role == english::Role::Object)
+                    predicate = nounPhrase(phrase.text, Case::Nominative, false, lexicon).text;
+            predicate = (QStringList{predicate} + places + manners).join(u' ');
+        }
+        objects.clear();
+        bareObjects.clear();
+        places.clear();
+        manners.clear();
+        if (!predicate.isEmpty()) {
+            result.verb = copula(predicate, conjugation.person, pastCopula, conjugation.negative, conjugation.question);
+            verbText = result.verb.text;
+        }
+    } else if (!verbBase.isEmpty()) {
+        const QString infinitive = lexicon.verbMeaning(beenTo ? QStringLiteral("go") : verbBase, hasObject);
+        if (infinitive.isEmpty()) {
+            verbText = lexicon.missing(sentence.verb);
+        } else {
+            result.verb = conjugate(infinitive, conjugation);
+            verbText = result.verb.text;
+        }
+    }
+
+    QStringList parts;
+    if (questionWordIsSubject)
+        parts << questionWord(questionWordText, false, false);
+    else if (!subject.text.isEmpty())
+        parts << subject.text;
+    parts << times << places << objects << manners << bareObjects;
+    if (!questionWordText.isEmpty() && !questionWordIsSubject) {
+        const bool asObject = questionWordText == QLatin1String("who") && !hasObject;
+        const QString word = questionWord(questionWordText, isMotionVerb(verbBase), asObject);
+        parts << (questionNoun.isEmpty() ? word : word + u' ' + questionNoun);
+    }
+    if (!verbText.isEmpty())
+        parts << verbText;
+    parts.removeAll(QString());
+    result.text = capitalised(parts.join(u' '));
+    if (!result.text.isEmpty())
+        result.text += sentence.question ? u'?' : u'.';
+    result.words = lexicon.chosen();
+    return result;
+}
+
+}  // namespace turkish

@@ -1,0 +1,122 @@
+// Rendering the sentence box's sentence in Turkish, in a window of its own.
+#include "turkishwindow.h"
+
+#include "controlregistry.h"
+#include "dictionarytable.h"
+#include "messages.h"
+#include "sentence.h"
+#include "sentencebar.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+// The dictionary's rows of a word, looked up without touching the grid's filter or row.
+english::RowsFor rowsOf(const dictionary::DictionaryTable &table)
+{
+    return [&table](const QString &word) {
+        std::vector<english::WordRow> rows;
+        for (const auto &fields : table.rowsWithEntry(word)) {
+            auto value = [](const QString &text) { return text.isNull() ? QVariant() : QVariant(text); };
+            using dictionary::Field;
+            rows.push_back({fields[int(Field::Deyim)], value(fields[int(Field::Tur)]),
+                            value(fields[int(Field::Turkce)]), value(fields[int(Field::Genis)])});
+        }
+        return rows;
+    };
+}
+
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace
+
+TurkishWindow::TurkishWindow(const ControlRegistry &controls, const SentenceBar &sentenceBar,
+                             const dictionary::DictionaryTable &table, const TutorState &state)
+    : m_sentenceBar(sentenceBar)
+    , m_table(table)
+    , m_state(state)
+    , m_sentence(new QLineEdit(this))
+    , m_breakdown(new QLabel(this))
+    , m_words(new QTableWidget(0, 3, this))
+{
+    setObjectName(QStringLiteral("Formturkce"));
+    setWindowTitle(QStringLiteral("Cümlenin Türkçesi"));
+    resize(520, 360);
+    m_sentence->setObjectName(QStringLiteral("turkcecumle"));
+    m_sentence->setReadOnly(true);
+    QFont sentenceFont = m_sentence->font();
+    sentenceFont.setPointSizeF(sentenceFont.pointSizeF() * 1.3);
+    m_sentence->setFont(sentenceFont);
+    m_breakdown->setObjectName(QStringLiteral("cozumleme"));
+    m_breakdown->setWordWrap(true);
+    m_breakdown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_words->setObjectName(QStringLiteral("kelimeler"));
+    m_words->setHorizontalHeaderLabels({QStringLiteral("İngilizce"), QStringLiteral("Türkçe"), QStringLiteral("Tür")});
+    m_words->horizontalHeader()->setStretchLastSection(true);
+    m_words->verticalHeader()->hide();
+    m_words->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(caption(QStringLiteral("Türkçesi:"), this));
+    layout->addWidget(m_sentence);
+    layout->addWidget(caption(QStringLiteral("Fiilin yapısı:"), this));
+    layout->addWidget(m_breakdown);
+    layout->addWidget(caption(QStringLiteral("Kelimeler:"), this));
+    layout->addWidget(m_words, 1);
+
+    connect(controls.get<QPushButton>("turkcebut"), &QPushButton::clicked, this,
+            [this] { runHandler([this] { open(); }); });
+    connect(&sentenceBar, &SentenceBar::joined, this, [this] {
+        if (isVisible())
+            runHandler([this] { refresh(); });
+    });
+}
+
+void TurkishWindow::open()
+{
+    refresh();
+    if (!isVisible()) {
+        show();
+        if (const QScreen *screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    raise();
+    activateWindow();
+}
+
+void TurkishWindow::refresh()
+{
+    const QString text = m_sentenceBar.sentenceBox()->text();
+    const english::RowsFor lookup = rowsOf(m_table);
+    const english::ReadSentence reading = m_state.lastJoin && m_state.lastJoin->text == text
+        ? m_state.lastJoin->reading
+        : english::readSentence(text, lookup);
+    const turkish::TurkishSentence turkish = turkish::renderTurkish(reading, lookup);
+    m_sentence->setText(turkish.text);
+    m_sentence->setCursorPosition(0);
+    m_breakdown->setText(turkish.verb.morphemes.empty() ? QString() : turkish.verb.breakdown());
+    m_words->setRowCount(int(turkish.words.size()));
+    for (int row = 0; row < int(turkish.words.size()); ++row) {
+        const turkish::ChosenWord &word = turkish.words[std::size_t(row)];
+        const QString cells[] = {word.english, word.turkish, word.wordClass};
+        for (int column = 0; column < 3; ++column)
+            m_words->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+// The window "Cümlenin Türkçesi" and its button "Türkçesi": the sentence box's sentence in
+// correct Turkish, its verb taken apart, and the meaning chosen for each word. A joined
+// sentence is read from its pattern's slots, anything else from its text.
+#pragma once
+
+#include "tutorstate.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace dictionary {
+class DictionaryTable;
+}
+
+namespace ui {
+
+class ControlRegistry;
+class SentenceBar;
+
+class TurkishWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Takes the button "turkcebut" from `controls`; refreshes after every join while shown.
+    TurkishWindow(const ControlRegistry &controls, const SentenceBar &sentenceBar,
+                  const dictionary::DictionaryTable &table, const TutorState &state);
+
+    // Renders what the sentence box holds now.
+    void refresh();
+
+private:
+    void open();
+
+    const SentenceBar &m_sentenceBar;
+    const dictionary::DictionaryTable &m_table;
+    const TutorState &m_state;
+    QLineEdit *m_sentence;  // turkcecumle
+    QLabel *m_breakdown;  // cozumleme
+    QTableWidget *m_words;  // kelimeler
+};
+
+}  // namespace ui

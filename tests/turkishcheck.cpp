@@ -1,0 +1,225 @@
+// Test support: the Turkish checkers, each run as one process for a whole batch of words.
+#include "turkishcheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QProcess>
+#include <QSaveFile>
+#include <QSet>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace turkishcheck {
+
+namespace {
+
+const QString kAnalyserPackage = QStringLiteral("nlptoolkit-morphologicalanalysis");
+const QString kAnalyserVersion = QStringLiteral("1.0.20");
+const QString kScript = QStringLiteral("analyse.mjs");
+
+QString installedVersion(const QString &packageJson)
+{
+    QFile file(packageJson);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value("version").toString();
+}
+
+// Puts the script into the folder unless it is there already: replaced atomically, so that
+// a test that is running it meanwhile still reads a whole script.
+bool placeScript(const QString &folder)
+{
+    QFile source(QStringLiteral(CUMLEKUR_TEST_SOURCE_DIR "/turkish/") + kScript);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray script = source.readAll();
+    const QString path = folder + '/' + kScript;
+    if (QFile placed(path); placed.open(QIODevice::ReadOnly) && placed.readAll() == script)
+        return true;
+    QSaveFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(script) == script.size() && out.commit();
+}
+
+QString processOutput(QProcess &process) { return QString::fromUtf8(process.readAllStandardError()).trimmed(); }
+
+bool holdsLineBreak(const QString &word, QString &error)
+{
+    if (!word.contains('\n'))
+        return false;
+    error = QStringLiteral("the word \"%1\" holds a line break, so it cannot be checked").arg(word);
+    return true;
+}
+
+}  // namespace
+
+QString analyserFolder(QString &why)
+{
+    const QString folder = QStringLiteral(CUMLEKUR_TEST_BINARY_DIR "/turkish-analyser");
+    const QString packageJson = folder + "/node_modules/" + kAnalyserPackage + "/package.json";
+    if (QStandardPaths::findExecutable("node").isEmpty()) {
+        why = "node is not installed, so generated Turkish was not checked with the analyser " + kAnalyserPackage;
+        return {};
+    }
+    // Test programs run in parallel; one installs while the others wait for it. A lock left
+    // by a program that died is taken over (QLockFile sees that its process is gone).
+    QDir().mkpath(folder);
+    QLockFile lock(folder + "/install.lock");
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(300000)) {
+        why = "another test kept the analyser's folder locked for five minutes, so generated Turkish was not checked";
+        return {};
+    }
+    if (installedVersion(packageJson) != kAnalyserVersion) {
+        const QString npm = QStandardPaths::findExecutable("npm");
+        if (npm.isEmpty()) {
+            why = "npm is not installed, so generated Turkish was not checked with the analyser " + kAnalyserPackage;
+            return {};
+        }
+        QProcess install;
+        install.start(npm,
+                      {"install", "--no-audit", "--no-fund", "--no-save", "--prefix", folder,
+                       kAnalyserPackage + '@' + kAnalyserVersion});
+        if (!install.waitForFinished(240000) || install.exitStatus() != QProcess::NormalExit ||
+            install.exitCode() != 0) {
+            why = "npm could not install " + kAnalyserPackage + " (" + processOutput(install) +
+                "), so generated Turkish was not checked with it";
+            return {};
+        }
+        if (installedVersion(packageJson) != kAnalyserVersion) {
+            why = "npm did not install " + kAnalyserPackage + ' ' + kAnalyserVersion + " into " + folder +
+                ", so generated Turkish was not checked with it";
+            return {};
+        }
+    }
+    if (!placeScript(folder)) {
+        why = "the analyser's script " + kScript + " could not be put into " + folder +
+            ", so generated Turkish was not checked";
+        return {};
+    }
+    return folder;
+}
+
+std::vector<AnalyserVerdict>
+analyse(const QString &folder, const std::vector<std::pair<QString, QString>> &wordsAndExpectedParses, QString &error)
+{
+    QByteArray input;
+    for (const auto &[word, expected] : wordsAndExpectedParses) {
+        if (holdsLineBreak(word, error))
+            return {};
+        input += word.toUtf8() + '\n';
+    }
+    const QString node = QStandardPaths::findExecutable("node");
+    if (node.isEmpty()) {
+        error = QStringLiteral("node is not installed");
+        return {};
+    }
+
+    // Starting takes about a second, a word about a millisecond; the timeout leaves plenty.
+    // All input is queued before waiting, and QProcess writes it while reading the answer,
+    // so neither pipe can fill up and stall the other.
+    const int timeout = 60000 + 20 * int(wordsAndExpectedParses.size());
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(node, {folder + '/' + kScript});
+    if (!process.waitForStarted(30000)) {
+        error = "node could not be started: " + process.errorString();
+        return {};
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeout)) {
+        process.kill();
+        process.waitForFinished(10000);
+        error = QStringLiteral("the analyser did not finish %1 words within %2 s")
+                    .arg(wordsAndExpectedParses.size())
+                    .arg(timeout / 1000);
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        error = QStringLiteral("the analyser failed (exit code %1): %2")
+                    .arg(process.exitCode())
+                    .arg(processOutput(process));
+        return {};
+    }
+
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(process.readAllStandardOutput(), &parseError);
+    const QJsonArray answers = document.array();
+    if (parseError.error != QJsonParseError::NoError || !document.isArray() ||
+        answers.size() != qsizetype(wordsAndExpectedParses.size())) {
+        error = QStringLiteral("the analyser answered %1 of %2 words (%3)")
+                    .arg(answers.size())
+                    .arg(wordsAndExpectedParses.size())
+                    .arg(parseError.errorString());
+        return {};
+    }
+    std::vector<AnalyserVerdict> verdicts;
+    verdicts.reserve(wordsAndExpectedParses.size());
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        const auto &[word, expected] = wordsAndExpectedParses[std::size_t(i)];
+        const QJsonArray answer = answers[i].toArray();
+        // The word comes back as the analyser read it: a Turkish letter lost on the way in
+        // would make it analyse another word.
+        if (answer.at(0).toString() != word) {
+            error = QStringLiteral("the analyser read the word \"%1\" as \"%2\"").arg(word, answer.at(0).toString());
+            return {};
+        }
+        AnalyserVerdict verdict{word, expected, false, {}};
+        for (const auto &parse : answer.at(1).toArray())
+            verdict.parses << parse.toString();
+        verdict.accepted = verdict.parses.contains(expected);
+        verdicts.push_back(std::move(verdict));
+    }
+    return verdicts;
+}
+
+QStringList misspelledWords(const QStringList &words, QString &why)
+{
+    const QString hunspell = QStandardPaths::findExecutable("hunspell");
+    if (hunspell.isEmpty()) {
+        why = QStringLiteral("hunspell is not installed (Debian package hunspell), so generated Turkish was not "
+                             "spell-checked");
+        return {};
+    }
+    QByteArray input;
+    for (const QString &word : words) {
+        if (holdsLineBreak(word, why))
+            return {};
+        input += word.toUtf8() + '\n';
+    }
+
+    // One word a line, read as UTF-8 whatever the locale; -L prints each line that holds a
+    // word the dictionary does not accept, unchanged.
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
+    process.setProcessEnvironment(environment);
+    process.start(hunspell, {"-d", "tr_TR", "-i", "UTF-8", "-L"});
+    if (!process.waitForStarted(30000)) {
+        why = "hunspell could not be started: " + process.errorString();
+        return {};
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000 + 10 * int(words.size())) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        process.kill();
+        process.waitForFinished(10000);
+        why = "hunspell could not check with its Turkish dictionary tr_TR (Debian package hunspell-tr): " +
+            processOutput(process);
+        return {};
+    }
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QSet<QString> rejected(lines.begin(), lines.end());
+    QStringList misspelled;
+    for (const QString &word : words)
+        if (rejected.contains(word))
+            misspelled << word;
+    return misspelled;
+}
+
+}  // namespace turkishcheck

@@ -18,21 +18,33 @@ const QSet<QString> kAoristWithI = {
     QStringLiteral("ver"), QStringLiteral("var"), QStringLiteral("vur"),
 };
 
-// Stems whose last t turns to d before a vowel (git → gidiyor, et → ediyor), with the verbs
-// written as one word with etmek; every other stem keeps its consonant (bitiyor, öğretiyor).
+// Stems whose last t turns to d before a vowel (git → gidiyor, et → ediyor, tat → tadıyor).
 const QSet<QString> kSofteningStems = {
-    QStringLiteral("git"),    QStringLiteral("et"),     QStringLiteral("tat"),    QStringLiteral("güt"),
-    QStringLiteral("dit"),    QStringLiteral("seyret"), QStringLiteral("hisset"), QStringLiteral("affet"),
-    QStringLiteral("kaybet"), QStringLiteral("reddet"), QStringLiteral("terket"), QStringLiteral("sabret"),
-    QStringLiteral("zannet"), QStringLiteral("hallet"), QStringLiteral("keşfet"), QStringLiteral("emret"),
-    QStringLiteral("kastet"), QStringLiteral("naklet"),
+    QStringLiteral("git"), QStringLiteral("et"), QStringLiteral("tat"), QStringLiteral("güt"), QStringLiteral("dit"),
 };
 
+// Verbs written as one word with etmek (a noun, mostly of Arabic origin, and et-): they
+// soften as etmek does (seyrediyor, kaybeder). A causative in -t does not (beklet →
+// bekletiyor, öğret → öğretiyor), so these are listed, not guessed from the letters.
+const QSet<QString> kEtmekCompounds = [] {
+    QSet<QString> stems;
+    const char *const nouns[] = {
+        "add",  "aff",  "ahd",  "akd",  "aks",  "alt",  "arz",  "atf",  "azl",  "bahs", "bahş", "celb", "cezb",
+        "def",  "defn", "devr", "emr",  "farz", "fesh", "feth", "gadr", "gasb", "gasp", "hacz", "hakk", "hall",
+        "haml", "haps", "hasr", "hazm", "hicv", "hiss", "hükm", "kabz", "kast", "kat",  "katl", "kayb", "kayd",
+        "ketm", "keşf", "küfr", "lağv", "lütf", "mahv", "mass", "men",  "mesh", "meth", "meyl", "nakl", "neşr",
+        "nüks", "rapt", "redd", "resm", "sabr", "sarf", "sevk", "seyr", "tard", "terk", "vakf", "zann", "zapt",
+        "zemm", "zikr", "zulm", "şerh", "şükr", "kaz",  "ısr",  "hamd", "fark", "hak",
+    };
+    for (const char *noun : nouns)
+        stems.insert(QString::fromUtf8(noun) + QStringLiteral("et"));
+    return stems;
+}();
+
+bool softens(const QString &stem) { return kSofteningStems.contains(stem) || kEtmekCompounds.contains(stem); }
+
 // Compounds of etmek conjugate as etmek does (seyreder, not seyretir).
-bool isEtmekCompound(const QString &stem)
-{
-    return stem == QLatin1String("et") || (stem.endsWith(QLatin1String("et")) && kSofteningStems.contains(stem));
-}
+bool isEtmekCompound(const QString &stem) { return stem == QLatin1String("et") || kEtmekCompounds.contains(stem); }
 
 // The two monosyllabic stems whose vowel narrows before -Iyor and -(y)AcAk: ye → yiyor, de → diyecek.
 bool narrows(const QString &stem) { return stem == QLatin1String("ye") || stem == QLatin1String("de"); }
@@ -111,7 +123,7 @@ private:
 };
 
 // The stem as written before a suffix that starts with a vowel.
-QString beforeVowel(const QString &stem) { return kSofteningStems.contains(stem) ? softened(stem) : stem; }
+QString beforeVowel(const QString &stem) { return softens(stem) ? softened(stem) : stem; }
 
 // The first set of personal endings (after the aorist, -Iyor, -AcAk, -mIş, and on mI).
 void personalEnding(Builder &verb, Person person)

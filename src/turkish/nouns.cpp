@@ -3,6 +3,7 @@
 
 #include "phonology.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -17,8 +18,9 @@ const QSet<QString> kSofteningMonosyllables = {
 };
 // Longer words ending in t mostly keep it (saat → saati, bulut → bulutu); these soften.
 const QSet<QString> kSofteningInT = {
-    QStringLiteral("kağıt"), QStringLiteral("armut"), QStringLiteral("yoğurt"), QStringLiteral("kanat"),
-    QStringLiteral("umut"),  QStringLiteral("kilit"), QStringLiteral("damat"),  QStringLiteral("öğüt"),
+    QStringLiteral("kağıt"), QStringLiteral("armut"), QStringLiteral("yoğurt"),
+    QStringLiteral("kanat"), QStringLiteral("umut"),  QStringLiteral("kilit"),
+    QStringLiteral("damat"), QStringLiteral("öğüt"),  QStringLiteral("aselbent"),
 };
 // Longer words ending in p, ç or k that keep it all the same.
 const QSet<QString> kKeepingTheirConsonant = {
@@ -27,6 +29,67 @@ const QSet<QString> kKeepingTheirConsonant = {
     QStringLiteral("tebrik"),
     QStringLiteral("kalp"),
 };
+
+// Loanwords whose endings take front vowels against their last vowel (saat → saati, gol →
+// golü): the vowels their endings harmonise with.
+const QHash<QString, QString> &frontHarmonyWords()
+{
+    static const QHash<QString, QString> table = {
+        {QStringLiteral("saat"), QStringLiteral("e")},    {QStringLiteral("hal"), QStringLiteral("e")},
+        {QStringLiteral("kalp"), QStringLiteral("e")},    {QStringLiteral("harf"), QStringLiteral("e")},
+        {QStringLiteral("dikkat"), QStringLiteral("e")},  {QStringLiteral("hayal"), QStringLiteral("e")},
+        {QStringLiteral("seyahat"), QStringLiteral("e")}, {QStringLiteral("hakikat"), QStringLiteral("e")},
+        {QStringLiteral("rol"), QStringLiteral("ö")},     {QStringLiteral("gol"), QStringLiteral("ö")},
+        {QStringLiteral("kontrol"), QStringLiteral("ö")}, {QStringLiteral("alkol"), QStringLiteral("ö")},
+        {QStringLiteral("petrol"), QStringLiteral("ö")},  {QStringLiteral("futbol"), QStringLiteral("ö")},
+        {QStringLiteral("meşgul"), QStringLiteral("ü")},  {QStringLiteral("usul"), QStringLiteral("ü")},
+        {QStringLiteral("mahsul"), QStringLiteral("ü")},  {QStringLiteral("kabul"), QStringLiteral("ü")},
+        {QStringLiteral("tuval"), QStringLiteral("e")},   {QStringLiteral("kabahat"), QStringLiteral("e")},
+        {QStringLiteral("sanat"), QStringLiteral("e")},   {QStringLiteral("hayvanat"), QStringLiteral("e")},
+        {QStringLiteral("ihtimal"), QStringLiteral("e")}, {QStringLiteral("misal"), QStringLiteral("e")},
+        {QStringLiteral("mahal"), QStringLiteral("e")},
+    };
+    return table;
+}
+
+// Words whose last vowel drops before a vowel (karın → karnı, ağız → ağzı, isim → ismi).
+const QHash<QString, QString> &vowelDroppingWords()
+{
+    static const QHash<QString, QString> table = {
+        {QStringLiteral("karın"), QStringLiteral("karn")}, {QStringLiteral("ağız"), QStringLiteral("ağz")},
+        {QStringLiteral("burun"), QStringLiteral("burn")}, {QStringLiteral("oğul"), QStringLiteral("oğl")},
+        {QStringLiteral("alın"), QStringLiteral("aln")},   {QStringLiteral("boyun"), QStringLiteral("boyn")},
+        {QStringLiteral("gönül"), QStringLiteral("gönl")}, {QStringLiteral("beyin"), QStringLiteral("beyn")},
+        {QStringLiteral("isim"), QStringLiteral("ism")},   {QStringLiteral("resim"), QStringLiteral("resm")},
+        {QStringLiteral("şehir"), QStringLiteral("şehr")}, {QStringLiteral("akıl"), QStringLiteral("akl")},
+        {QStringLiteral("fikir"), QStringLiteral("fikr")}, {QStringLiteral("sabır"), QStringLiteral("sabr")},
+        {QStringLiteral("nehir"), QStringLiteral("nehr")}, {QStringLiteral("ömür"), QStringLiteral("ömr")},
+        {QStringLiteral("vakit"), QStringLiteral("vakt")}, {QStringLiteral("hüküm"), QStringLiteral("hükm")},
+        {QStringLiteral("göğüs"), QStringLiteral("göğs")}, {QStringLiteral("bağır"), QStringLiteral("bağr")},
+        {QStringLiteral("kayın"), QStringLiteral("kayn")}, {QStringLiteral("metin"), QStringLiteral("metn")},
+        {QStringLiteral("devir"), QStringLiteral("devr")}, {QStringLiteral("emir"), QStringLiteral("emr")},
+        {QStringLiteral("kısım"), QStringLiteral("kısm")}, {QStringLiteral("zehir"), QStringLiteral("zehr")},
+        {QStringLiteral("asır"), QStringLiteral("asr")},   {QStringLiteral("seyir"), QStringLiteral("seyr")},
+        {QStringLiteral("keyif"), QStringLiteral("keyf")}, {QStringLiteral("cisim"), QStringLiteral("cism")},
+        {QStringLiteral("hapis"), QStringLiteral("haps")}, {QStringLiteral("nabız"), QStringLiteral("nabz")},
+    };
+    return table;
+}
+
+// Words whose last consonant doubles before a vowel (hak → hakkı, his → hissi, ret → reddi).
+const QHash<QString, QString> &doublingWords()
+{
+    static const QHash<QString, QString> table = {
+        {QStringLiteral("hak"), QStringLiteral("hakk")},     {QStringLiteral("his"), QStringLiteral("hiss")},
+        {QStringLiteral("ret"), QStringLiteral("redd")},     {QStringLiteral("af"), QStringLiteral("aff")},
+        {QStringLiteral("sır"), QStringLiteral("sırr")},     {QStringLiteral("hat"), QStringLiteral("hatt")},
+        {QStringLiteral("zan"), QStringLiteral("zann")},     {QStringLiteral("tıp"), QStringLiteral("tıbb")},
+        {QStringLiteral("mahal"), QStringLiteral("mahall")}, {QStringLiteral("şer"), QStringLiteral("şerr")},
+        {QStringLiteral("zıt"), QStringLiteral("zıdd")},     {QStringLiteral("hac"), QStringLiteral("hacc")},
+        {QStringLiteral("had"), QStringLiteral("hadd")},
+    };
+    return table;
+}
 
 // The pattern of a case ending after a noun; after a third person possessive the buffer is n.
 // How a number written in digits is read at its end, for the harmony of its endings:
@@ -97,7 +160,15 @@ QString inflect(const QString &noun, const NounForm &form)
     const qsizetype space = noun.lastIndexOf(u' ');
     const QString leading = noun.left(space + 1);
     const QString word = noun.mid(space + 1);
-    const QString harmonyBase = !word.isEmpty() && word.front().isDigit() ? numberReading(word) : turkishLower(word);
+    const QString lower = turkishLower(word);
+    QString harmonyBase = !word.isEmpty() && word.front().isDigit() ? numberReading(word) : lower;
+    if (const QString vowel = frontHarmonyWords().value(lower); !vowel.isEmpty()) {
+        for (qsizetype i = harmonyBase.size() - 1; i >= 0; --i)
+            if (isVowel(harmonyBase[i])) {
+                harmonyBase[i] = vowel.front();  // saat harmonises as "saet"
+                break;
+            }
+    }
 
     QString endings;
     auto add = [&](const QString &pattern) { endings += suffix(harmonyBase + endings, pattern); };
@@ -113,8 +184,13 @@ QString inflect(const QString &noun, const NounForm &form)
         return noun;
     if (form.proper)
         return leading + word + u'\'' + endings;
-    const bool vowelFirst = isVowel(endings.front());
-    return leading + (vowelFirst && softensBeforeVowel(word) ? softened(word) : word) + endings;
+    if (!isVowel(endings.front()))
+        return leading + word + endings;
+    if (const QString dropped = vowelDroppingWords().value(lower); !dropped.isEmpty())
+        return leading + dropped + endings;
+    if (const QString doubled = doublingWords().value(lower); !doubled.isEmpty())
+        return leading + doubled + endings;
+    return leading + (softensBeforeVowel(word) ? softened(word) : word) + endings;
 }
 
 QString pronoun(Person person, Case grammaticalCase)

@@ -431,6 +431,7 @@ void TestTurkish::nounFormsThroughTheAnalyser()
         {"hakkak", "the analyser spells it hakkâk"},
         {"kırlangıçbalığı", "a compound that ends in its possessive takes -n- (kırlangıçbalığını)"},
         {"beygirgücü", "a compound that ends in its possessive takes -n- (beygirgücünü)"},
+        {"mahal", "the analyser reads mahallim (my place) only as mahalli + -m"},
     };
     std::vector<std::pair<QString, QString>> bare;
     for (const QString &noun : nouns)

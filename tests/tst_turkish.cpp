@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QMultiHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -120,6 +121,135 @@ QString rejections(const std::vector<turkishcheck::AnalyserVerdict> &verdicts)
         .arg(QStringList(roots.values()).join(", "), lines.mid(0, 30).join("\n"));
 }
 
+// Learner sentences of every tense and form, with the Turkish they must give.
+struct LearnerSentence {
+    const char *english;
+    const char *turkish;
+};
+const LearnerSentence kLearnerSentences[] = {
+    {"I read a book every day.", "Ben her gün bir kitap okurum."},
+    {"She doesn't drink coffee.", "O kahve içmez."},
+    {"Do you like apples?", "Sen elmaları sever misin?"},
+    {"Doesn't he work here?", "O burada çalışmaz mı?"},
+    {"Where do you live?", "Sen nerede yaşarsın?"},
+    {"What does she write?", "O ne yazar?"},
+    {"They go to school by bus.", "Onlar okula otobüsle giderler."},
+    {"She is reading the letter now.", "O şimdi mektubu okuyor."},
+    {"She isn't reading the letter.", "O mektubu okumuyor."},
+    {"Are you watching television?", "Sen televizyon izliyor musun?"},
+    {"Isn't he sleeping?", "O uyumuyor mu?"},
+    {"What are you eating?", "Sen ne yiyorsun?"},
+    {"We are walking in the garden.", "Biz bahçede yürüyoruz."},
+    {"I saw the film yesterday.", "Ben dün filmi gördüm."},
+    {"He didn't go to school.", "O okula gitmedi."},
+    {"Did you see my friend?", "Sen arkadaşımı gördün mü?"},
+    {"Didn't they come home?", "Onlar eve gelmediler mi?"},
+    {"Why did you open the door?", "Sen kapıyı neden açtın?"},
+    {"She wrote a letter to her mother.", "O annesine bir mektup yazdı."},
+    {"I was reading a book.", "Ben bir kitap okuyordum."},
+    {"They weren't playing in the garden.", "Onlar bahçede oynamıyorlardı."},
+    {"Were you sleeping at night?", "Sen geceleyin uyuyor muydun?"},
+    {"What was she doing?", "O ne yapıyordu?"},
+    {"I have finished the work.", "Ben işi bitirdim."},
+    {"She hasn't eaten the apple.", "O elmayı yemedi."},
+    {"Have you ever seen a lion?", "Sen hiç aslan gördün mü?"},
+    {"He has never drunk coffee.", "O hiç kahve içmedi."},
+    {"Where have you put the book?", "Sen kitabı nereye koydun?"},
+    {"We have lived in this house since 2010.", "Biz 2010'dan beri bu evde yaşıyoruz."},
+    {"I have been working here for two years.", "Ben iki yıldır burada çalışıyorum."},
+    {"She hasn't been sleeping well.", "O iyi uyumuyor."},
+    {"How long have you been waiting?", "Sen ne kadar zamandır bekliyorsun?"},
+    {"What have you been reading?", "Sen ne okuyorsun?"},
+    {"I had written the letter.", "Ben mektubu yazmıştım."},
+    {"She hadn't seen the film.", "O filmi görmemişti."},
+    {"Had they finished the work?", "Onlar işi bitirmişler miydi?"},
+    {"Why had he sold the house?", "O evi neden satmıştı?"},
+    {"I had been working in the garden.", "Ben bahçede çalışıyordum."},
+    {"She hadn't been sleeping.", "O uyumuyordu."},
+    {"Had you been waiting long?", "Sen uzun zaman bekliyor muydun?"},
+    {"What had you been doing?", "Sen ne yapıyordun?"},
+    {"We will go to school tomorrow.", "Biz yarın okula gideceğiz."},
+    {"I won't drink coffee.", "Ben kahve içmeyeceğim."},
+    {"Will you open the window?", "Sen pencereyi açacak mısın?"},
+    {"Where will they live?", "Onlar nerede yaşayacaklar?"},
+    {"She will write a letter.", "O bir mektup yazacak."},
+    {"They will be watching television tonight.", "Onlar bu gece televizyon izliyor olacaklar."},
+    {"I won't be working tomorrow.", "Ben yarın çalışmıyor olacağım."},
+    {"Will you be sleeping at night?", "Sen geceleyin uyuyor olacak mısın?"},
+    {"What will you be doing tomorrow?", "Sen yarın ne yapıyor olacaksın?"},
+    {"I will have finished the work tomorrow.", "Ben yarın işi bitirmiş olacağım."},
+    {"She won't have read the book.", "O kitabı okumamış olacak."},
+    {"Will they have arrived?", "Onlar varmış olacaklar mı?"},
+    {"What will you have done?", "Sen ne yapmış olacaksın?"},
+    {"I will have been working for two hours.", "Ben iki saattir çalışıyor olacağım."},
+    {"She won't have been sleeping.", "O uyumuyor olacak."},
+    {"Will you have been waiting?", "Sen bekliyor olacak mısın?"},
+    {"What will they have been doing?", "Onlar ne yapıyor olacaklar?"},
+    {"Ahmet reads books.", "Ahmet kitap okur."},
+    {"Zeynep is drinking water.", "Zeynep su içiyor."},
+    {"My brother plays with the children.", "Erkek kardeşim çocuklarla oynar."},
+    {"The children are playing in the street.", "Çocuklar sokakta oynuyorlar."},
+    {"I am giving the book to her.", "Ben ona kitabı veriyorum."},
+    {"He lives in Ankara.", "O Ankara'da yaşar."},
+    {"We are going to the cinema.", "Biz sinemaya gidiyoruz."},
+    {"They are talking about the film.", "Onlar film hakkında konuşuyorlar."},
+    {"She is a teacher.", "O bir öğretmen."},
+    {"I am not a doctor.", "Ben bir doktor değilim."},
+    {"Are you happy?", "Sen mutlu musun?"},
+    {"They were at home yesterday.", "Onlar dün evdeydiler."},
+    {"The dog is sleeping under the table.", "Köpek masanın altında uyuyor."},
+    {"I go to school by bus.", "Ben okula otobüsle giderim."},
+    {"How many apples did you eat?", "Sen kaç elma yedin?"},
+    {"Which book did you buy?", "Sen hangi kitabı satın aldın?"},
+    {"Who is reading the book?", "Kim kitabı okuyor?"},
+    {"She writes letters quickly.", "O çabuk mektup yazar."},
+    {"He doesn't love me.", "O beni sevmez."},
+    {"We saw them in the garden.", "Biz bahçede onları gördük."},
+    {"I have just eaten.", "Ben az önce yemek yedim."},
+    {"Blorp reads zzz.", "Blorp [zzz]'i okur."},
+};
+
+// The pattern of the tense page and form page that build `sentence`, or nullptr (no page
+// has a negative question after Past Continuous).
+const core::PatternSpec *patternFor(const english::ReadSentence &sentence)
+{
+    const int tense = int(sentence.tense);
+    const int forms = core::kTensePages[std::size_t(tense)].forms;
+    int form = sentence.negative ? 1 : 0;
+    if (!sentence.questionWord.isEmpty())
+        form = forms - 1;
+    else if (sentence.question)
+        form = sentence.negative ? (forms == 5 ? 3 : -1) : 2;
+    return form < 0 ? nullptr : core::findPattern(tense, form);
+}
+
+// Fills the pattern's slots from a reading, as a learner would: each role's words in the
+// slot of that role, the auxiliaries as the page offers them.
+std::function<QString(int)> slotsFrom(const core::PatternSpec &pattern, const english::ReadSentence &sentence)
+{
+    QHash<int, QString> texts;
+    QHash<core::SlotRole, QStringList> byRole;
+    for (const english::Phrase &phrase : sentence.phrases) {
+        const core::SlotRole role = phrase.role == english::Role::Object ? core::SlotRole::Object
+            : phrase.role == english::Role::PlaceAdverb                  ? core::SlotRole::PlaceAdverb
+            : phrase.role == english::Role::TimeAdverb                   ? core::SlotRole::TimeAdverb
+                                                                         : core::SlotRole::MannerAdverb;
+        byRole[role] << phrase.text;
+    }
+    for (int id = pattern.firstSlot; id < pattern.firstSlot + pattern.slotCount; ++id) {
+        const core::SlotSpec &slot = core::slotSpec(id);
+        switch (slot.role) {
+        case core::SlotRole::Subject: texts[id] = sentence.subject; break;
+        case core::SlotRole::Verb: texts[id] = sentence.verb; break;
+        case core::SlotRole::QuestionWord: texts[id] = sentence.questionWord; break;
+        case core::SlotRole::Auxiliary:
+        case core::SlotRole::Negation: texts[id] = QString::fromUtf8(slot.defaultText); break;
+        default: texts[id] = byRole.value(slot.role).join(u' ');
+        }
+    }
+    return [texts](int id) { return texts.value(id); };
+}
+
 const char *const kPersonTags[] = {"A1SG", "A2SG", "A3SG", "A1PL", "A2PL", "A3PL"};
 
 // The parse the analyser must find for each word of a conjugated form (docs/turkish.md).
@@ -186,6 +316,11 @@ private slots:
     void nouns();
     void everyVerbFormThroughTheAnalyser();
     void nounFormsThroughTheAnalyser();
+    void learnerSentences_data();
+    void learnerSentences();
+    void learnerSentencesSpellCorrectly();
+    void strangeInput_data();
+    void strangeInput();
 };
 
 void TestTurkish::suffixSpelling_data()
@@ -452,6 +587,85 @@ void TestTurkish::nounFormsThroughTheAnalyser()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QString report = rejections(verdicts);
     QVERIFY2(report.isEmpty(), qPrintable(report));
+}
+
+void TestTurkish::learnerSentences_data()
+{
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("turkish");
+    for (const LearnerSentence &sentence : kLearnerSentences)
+        QTest::newRow(sentence.english) << QString::fromUtf8(sentence.english) << QString::fromUtf8(sentence.turkish);
+}
+
+void TestTurkish::learnerSentences()
+{
+    QFETCH(QString, english);
+    QFETCH(QString, turkish);
+    const english::RowsFor rows = bundled().lookup();
+    // Typed: read from the text.
+    const english::ReadSentence typed = english::readSentence(english, rows);
+    QCOMPARE(renderTurkish(typed, rows).text, turkish);
+    // Joined on its tense and form page: read from the slots, the same Turkish.
+    // (Skipped where the page has no slot for the sentence's subject: the question-word page
+    // of z8 has none.)
+    const core::PatternSpec *pattern = patternFor(typed);
+    bool subjectSlot = false;
+    for (int id = pattern ? pattern->firstSlot : 0; pattern && id < pattern->firstSlot + pattern->slotCount; ++id)
+        subjectSlot = subjectSlot || core::slotSpec(id).role == core::SlotRole::Subject;
+    if (pattern && (subjectSlot || typed.subject.isEmpty())) {
+        const english::ReadSentence joined = core::readJoinedSentence(*pattern, slotsFrom(*pattern, typed));
+        QCOMPARE(renderTurkish(joined, rows).text, turkish);
+    }
+}
+
+void TestTurkish::learnerSentencesSpellCorrectly()
+{
+    // Every Turkish word of the sentences, as hunspell's Turkish dictionary knows it: the
+    // names, numbers and unknown words taken over from the English aside, and the words
+    // hunspell-tr lacks though they are right (the analyser accepts them), each with why.
+    const QHash<QString, const char *> knownToBeRight = {
+        {"oynuyorlar", "hunspell-tr lacks the progressive of oynamak; the analyser reads oyna+VERB+POS+PROG1+A3PL"},
+    };
+    QStringList words;
+    for (const LearnerSentence &sentence : kLearnerSentences) {
+        const QString english = QString::fromUtf8(sentence.english);
+        for (const QString &word :
+             QString::fromUtf8(sentence.turkish).split(QRegularExpression("[ .?]"), Qt::SkipEmptyParts)) {
+            const QString taken = word.section(u'\'', 0, 0);
+            if (!word.startsWith(u'[') && !english.contains(taken) && !knownToBeRight.contains(word))
+                words << word;
+        }
+    }
+    QString why;
+    const QStringList misspelt = turkishcheck::misspelledWords(words, why);
+    REQUIRE_TURKISH_CHECKER(why.isEmpty(), why);
+    QVERIFY2(misspelt.isEmpty(), qPrintable(misspelt.join(", ")));
+}
+
+void TestTurkish::strangeInput_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("punctuation only") << "?!.,";
+    QTest::newRow("blanks") << "   \t ";
+    QTest::newRow("contractions alone") << "don't isn't I'm he's";
+    QTest::newRow("auxiliaries alone") << "will have been";
+    QTest::newRow("25 words") << QStringLiteral("she reads the book ").repeated(7).trimmed();
+    QTest::newRow("100,000 characters") << QString(100000, u'a');
+    QTest::newRow("long words") << QStringLiteral("reading ").repeated(12000);
+    QTest::newRow("control characters") << QStringLiteral("she\x01 reads\x7f \u200b the book");
+}
+
+void TestTurkish::strangeInput()
+{
+    QFETCH(QString, text);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const english::RowsFor rows = bundled().lookup();
+    const TurkishSentence sentence = renderTurkish(english::readSentence(text, rows), rows);
+    // Whatever comes out is a sentence of words, never a crash or a hang.
+    QVERIFY(elapsed.elapsed() < 10000);
+    QVERIFY(sentence.text.size() < 20000);
 }
 
 QTEST_GUILESS_MAIN(TestTurkish)

@@ -238,7 +238,8 @@ private:
             } else if (kChainAdverbs.contains(word) && m_next + 1 < m_words.size()) {
                 sentence.phrases.push_back({Role::TimeAdverb, m_written[m_next]});
             } else if (word == QLatin1String("going") && following == QLatin1String("to") &&
-                       m_next + 2 < m_words.size()) {
+                       m_next + 2 < m_words.size() && !kDeterminers.contains(at(m_next + 2)) &&
+                       (!m_rowsFor || hasClass(m_rowsFor, at(m_next + 2), "fiil"))) {
                 m_goingTo = true;
                 ++m_next;
             } else if ((isAuxiliaryAt(m_next) || word == QLatin1String("been") || word == QLatin1String("be") ||
@@ -407,6 +408,9 @@ QString verbBase(const QString &written, const RowsFor &rowsFor)
     const QString word = written.toLower();
     if (!rowsFor)
         return word;
+    // An irregular past before a verb of the same spelling: saw → see, found → find.
+    if (const std::optional<QString> base = IrregularVerbTables::BaseOfPast(word); base && hasClass(rowsFor, *base, "fiil"))
+        return *base;
     for (const QString &form : lookupForms(word, false))
         if (hasClass(rowsFor, form, "fiil"))
             return form;

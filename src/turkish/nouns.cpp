@@ -141,7 +141,29 @@ QString possessivePattern(Person person, bool plural)
     return {};
 }
 
+// What a noun's endings harmonise with: a number as it is read, a loanword with front
+// endings as if its last vowel were front.
+QString harmonyBaseOf(const QString &word)
+{
+    const QString lower = turkishLower(word);
+    QString harmonyBase = !word.isEmpty() && word.front().isDigit() ? numberReading(word) : lower;
+    if (const QString vowel = frontHarmonyWords().value(lower); !vowel.isEmpty()) {
+        for (qsizetype i = harmonyBase.size() - 1; i >= 0; --i)
+            if (isVowel(harmonyBase[i])) {
+                harmonyBase[i] = vowel.front();  // saat harmonises as "saet"
+                break;
+            }
+    }
+
+    return harmonyBase;
+}
+
 }  // namespace
+
+QString nounSuffix(const QString &noun, const QString &pattern)
+{
+    return suffix(harmonyBaseOf(noun.mid(noun.lastIndexOf(u' ') + 1)), pattern);
+}
 
 bool softensBeforeVowel(const QString &noun)
 {
@@ -161,15 +183,7 @@ QString inflect(const QString &noun, const NounForm &form)
     const QString leading = noun.left(space + 1);
     const QString word = noun.mid(space + 1);
     const QString lower = turkishLower(word);
-    QString harmonyBase = !word.isEmpty() && word.front().isDigit() ? numberReading(word) : lower;
-    if (const QString vowel = frontHarmonyWords().value(lower); !vowel.isEmpty()) {
-        for (qsizetype i = harmonyBase.size() - 1; i >= 0; --i)
-            if (isVowel(harmonyBase[i])) {
-                harmonyBase[i] = vowel.front();  // saat harmonises as "saet"
-                break;
-            }
-    }
-
+    const QString harmonyBase = harmonyBaseOf(word);
     QString endings;
     auto add = [&](const QString &pattern) { endings += suffix(harmonyBase + endings, pattern); };
     if (form.plural)

@@ -21,6 +21,9 @@ struct NounForm {
 // `noun` (lower-case Turkish; of several words the last is inflected) in `form`.
 QString inflect(const QString &noun, const NounForm &form);
 
+// A suffix spelt after `noun`'s last word as a noun's ending is (saat → saattir, 2010 → 2010'dan).
+QString nounSuffix(const QString &noun, const QString &pattern);
+
 // The personal pronoun of `person` in `grammaticalCase`: ben, beni, bana, bende, benden,
 // benim, benimle.
 QString pronoun(Person person, Case grammaticalCase);

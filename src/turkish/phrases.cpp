@@ -399,7 +399,7 @@ QString adverbial(const QString &english, bool durationAsSince, Lexicon &lexicon
         // "for two years" with a perfect tense: iki yıldır.
         if (preposition == QLatin1String("for") && durationAsSince) {
             const QString duration = nounPhrase(rest, Case::Nominative, false, lexicon).text;
-            return duration + suffix(turkishLower(duration), QStringLiteral("DIr"));
+            return duration + nounSuffix(duration, QStringLiteral("DIr"));
         }
         const bool pronounObject = words.size() == 2 && personalPronouns().contains(words[1]);
         Case nounCase = found->nounCase;

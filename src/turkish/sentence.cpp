@@ -14,7 +14,8 @@ bool isMotionVerb(const QString &base)
 {
     static const QSet<QString> verbs = {QStringLiteral("go"),     QStringLiteral("come"),  QStringLiteral("run"),
                                         QStringLiteral("walk"),   QStringLiteral("drive"), QStringLiteral("fly"),
-                                        QStringLiteral("travel"), QStringLiteral("move"),  QStringLiteral("arrive")};
+                                        QStringLiteral("travel"), QStringLiteral("move"),  QStringLiteral("arrive"),
+                                        QStringLiteral("put"),    QStringLiteral("send"),  QStringLiteral("throw")};
     return verbs.contains(base);
 }
 
@@ -32,6 +33,12 @@ bool isBe(const QString &word)
                                         QStringLiteral("are"), QStringLiteral("was"), QStringLiteral("were"),
                                         QStringLiteral("been")};
     return forms.contains(word);
+}
+
+QString withoutIndefiniteArticle(const QString &text)
+{
+    const QString first = text.section(u' ', 0, 0).toLower();
+    return first == QLatin1String("a") || first == QLatin1String("an") ? text.section(u' ', 1) : text;
 }
 
 bool containsWord(const QString &text, const char *word)
@@ -71,8 +78,14 @@ TurkishSentence renderTurkish(const english::ReadSentence &sentence, const engli
         forOrSince = forOrSince || containsWord(phrase.text, "for") || containsWord(phrase.text, "since");
         never = never || containsWord(phrase.text, "never");
     }
-    const bool perfect =
-        sentence.tense == english::Tense::PresentPerfect || sentence.tense == english::Tense::PresentPerfectContinuous;
+    // "for two years" with a perfect tense counts the time up to then: iki yıldır.
+    const bool perfect = sentence.tense == english::Tense::PresentPerfect ||
+        sentence.tense == english::Tense::PresentPerfectContinuous ||
+        sentence.tense == english::Tense::PastPerfectContinuous ||
+        sentence.tense == english::Tense::FuturePerfectContinuous;
+    bool ever = false;
+    for (const english::Phrase &phrase : sentence.phrases)
+        ever = ever || containsWord(phrase.text, "ever");
 
     // The subject, or the question word standing for it ("who reads books").
     const QString questionWordText = sentence.questionWord;
@@ -108,7 +121,9 @@ TurkishSentence renderTurkish(const english::ReadSentence &sentence, const engli
                 continue;
             }
             hasObject = true;
-            const NounPhrase object = nounPhrase(phrase.text, Case::Accusative, true, lexicon, bareObject);
+            // After "ever" and "never" an indefinite object goes bare: hiç aslan gördün mü.
+            const QString text = (ever || never) ? withoutIndefiniteArticle(phrase.text) : phrase.text;
+            const NounPhrase object = nounPhrase(text, Case::Accusative, true, lexicon, bareObject);
             (object.bare && !object.definite ? bareObjects : objects) << object.text;
             break;
         }
@@ -125,6 +140,13 @@ TurkishSentence renderTurkish(const english::ReadSentence &sentence, const engli
     times.removeAll(QString());
     places.removeAll(QString());
     manners.removeAll(QString());
+
+    // "what are you eating": the question word is the object.
+    const bool objectPhrase = hasObject;
+    if (!questionWordIsSubject &&
+        (questionWordText == QLatin1String("what") || questionWordText == QLatin1String("who") ||
+         questionWordText == QLatin1String("whom")))
+        hasObject = true;
 
     // The verb.
     Conjugation conjugation;
@@ -172,12 +194,14 @@ TurkishSentence renderTurkish(const english::ReadSentence &sentence, const engli
         parts << questionWord(questionWordText, false, false);
     else if (!subject.text.isEmpty())
         parts << subject.text;
-    parts << times << places << objects << manners << bareObjects;
+    parts << times << places << objects << manners;
+    // The question word before the verb, and before a bare object that goes with the verb.
     if (!questionWordText.isEmpty() && !questionWordIsSubject) {
-        const bool asObject = questionWordText == QLatin1String("who") && !hasObject;
+        const bool asObject = questionWordText == QLatin1String("who") && !objectPhrase;
         const QString word = questionWord(questionWordText, isMotionVerb(verbBase), asObject);
         parts << (questionNoun.isEmpty() ? word : word + u' ' + questionNoun);
     }
+    parts << bareObjects;
     if (!verbText.isEmpty())
         parts << verbText;
     parts.removeAll(QString());

@@ -2,10 +2,11 @@
 // synthetic one of 1,000,000: opening (helper, stream, sort keys, indexes) against
 // mdb-export of the same file; the keystroke search typed letter by letter against a plain
 // linear scan; a class button, a list click, a sort change and a grid repaint; a ten-word
-// translation; and the memory the table takes.
+// translation and a ten-word sentence in correct Turkish; and the memory the table takes.
 #include "dictionaryloader.h"
 #include "dictionarytable.h"
 #include "jet4writer.h"
+#include "sentence.h"
 #include "syntheticrows.h"
 #include "translation.h"
 
@@ -230,6 +231,25 @@ void BM_TenWordTranslation(benchmark::State &state)
     }
     state.SetLabel(turkish.toStdString());
 }
+
+// The sentence in correct Turkish: reading ten words, looking each up without touching the
+// grid (the window's way), and putting the Turkish together.
+void BM_TenWordTurkishSentence(benchmark::State &state)
+{
+    const dictionary::DictionaryTable &t = table(0);
+    const english::RowsFor rowsFor = [&](const QString &word) {
+        std::vector<english::WordRow> rows;
+        for (const auto &fields : t.rowsWithEntry(word))
+            rows.push_back({fields[0], fields[2], fields[1], fields[3]});
+        return rows;
+    };
+    const QString sentence = QStringLiteral("She wasn't reading the long letter in the garden yesterday");
+    QString turkish;
+    for (auto _ : state)
+        turkish = turkish::renderTurkish(english::readSentence(sentence, rowsFor), rowsFor).text;
+    state.SetLabel(turkish.toStdString());
+}
+BENCHMARK(BM_TenWordTurkishSentence)->Unit(benchmark::kMicrosecond);
 
 // Peak memory is measured in processes of their own (this program, started again), since
 // the other benchmarks' scans and freed tables would count in this one's peak.

@@ -103,7 +103,7 @@ bool hasClass(const RowsFor &rowsFor, const QString &word, const char *wordClass
     if (!rowsFor)
         return false;
     for (const WordRow &row : rowsFor(word))
-        if (row.deyim.compare(word, Qt::CaseInsensitive) == 0 && row.tur.toString() == QLatin1String(wordClass))
+        if (row.deyim.compare(word, Qt::CaseInsensitive) == 0 && row.tur.toString() == QString::fromUtf8(wordClass))
             return true;
     return false;
 }
@@ -214,8 +214,10 @@ private:
         } else {
             if (kDeterminers.contains(at(m_next)))
                 ++m_next;
+            // Adjectives while a noun or another adjective follows: "the long letter".
             while (m_next + 1 < m_words.size() && hasClass(m_rowsFor, at(m_next), "sıfat") &&
-                   !isAuxiliaryAt(m_next + 1) && !hasClass(m_rowsFor, at(m_next + 1), "fiil"))
+                   !isAuxiliaryAt(m_next + 1) &&
+                   (hasClass(m_rowsFor, at(m_next + 1), "isim") || hasClass(m_rowsFor, at(m_next + 1), "sıfat")))
                 ++m_next;
             if (m_next < m_words.size() && !isAuxiliaryAt(m_next))
                 ++m_next;
@@ -374,8 +376,10 @@ QStringList sentenceWords(const QString &text)
 {
     QString cleaned = text;
     cleaned.replace(u'’', u'\'');
-    cleaned.replace(QRegularExpression(QStringLiteral("[.,!?;:\"()]")), QStringLiteral(" "));
-    const QStringList raw = cleaned.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    static const QRegularExpression punctuation(QStringLiteral("[.,!?;:\"()]"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    cleaned.replace(punctuation, QStringLiteral(" "));
+    const QStringList raw = cleaned.split(blanks, Qt::SkipEmptyParts);
     QStringList words;
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const QString word = raw[i].toLower();
@@ -409,7 +413,8 @@ QString verbBase(const QString &written, const RowsFor &rowsFor)
     if (!rowsFor)
         return word;
     // An irregular past before a verb of the same spelling: saw → see, found → find.
-    if (const std::optional<QString> base = IrregularVerbTables::BaseOfPast(word); base && hasClass(rowsFor, *base, "fiil"))
+    if (const std::optional<QString> base = IrregularVerbTables::BaseOfPast(word);
+        base && hasClass(rowsFor, *base, "fiil"))
         return *base;
     for (const QString &form : lookupForms(word, false))
         if (hasClass(rowsFor, form, "fiil"))

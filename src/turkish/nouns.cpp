@@ -99,7 +99,8 @@ QString numberReading(const QString &digits)
     static const char *const units[] = {"", "bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz"};
     static const char *const tens[] = {"",     "on",     "yirmi",  "otuz",   "kırk",
                                        "elli", "altmış", "yetmiş", "seksen", "doksan"};
-    const QString n = digits.section(QRegularExpression(QStringLiteral("[^0-9]")), 0, 0);
+    static const QRegularExpression notADigit(QStringLiteral("[^0-9]"));
+    const QString n = digits.section(notADigit, 0, 0);
     if (n.isEmpty())
         return digits;
     const int last = n.back().digitValue();

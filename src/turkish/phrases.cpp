@@ -168,11 +168,15 @@ const QHash<QString, Postposition> &prepositions()
     return table;
 }
 
-// The first item of a meaning ("bahçe, bostan" → "bahçe").
-QString firstItem(const QString &meaning)
+// What separates the items of a meaning.
+const QRegularExpression &meaningSeparator()
 {
-    return meaning.section(QRegularExpression(QStringLiteral("[,;|]")), 0, 0).trimmed();
+    static const QRegularExpression separator(QStringLiteral("[,;|]"));
+    return separator;
 }
+
+// The first item of a meaning ("bahçe, bostan" → "bahçe").
+QString firstItem(const QString &meaning) { return meaning.section(meaningSeparator(), 0, 0).trimmed(); }
 
 // The words of an English phrase in lower case, for comparing.
 QStringList lowerWords(const QStringList &written)
@@ -254,7 +258,7 @@ QString Lexicon::verbMeaning(const QString &base, bool hasObject)
             continue;
         // The first item that is an infinitive: "oynamak, çalmak" → oynamak.
         QStringList infinitives;
-        for (const QString &item : row.turkce.toString().split(QRegularExpression(QStringLiteral("[,;|]"))))
+        for (const QString &item : row.turkce.toString().split(meaningSeparator()))
             if (isInfinitive(item.trimmed()))
                 infinitives << item.trimmed();
         if (infinitives.isEmpty())

@@ -1,0 +1,125 @@
+// The window "Cümlenin Türkçesi" through the real main window on a small dictionary: opened by
+// its button, refreshed at every join, reading a joined sentence from its slots and an
+// edited one from its text, without touching the grid.
+#include "jetfile.h"
+#include "mainwindow.h"
+#include "multirowtabs.h"
+#include "sentencebar.h"
+#include "tensepages.h"
+#include "turkishwindow.h"
+#include "tutorfixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::row;
+
+class TestTurkishWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void opensWithItsButton();
+    void followsEveryJoin();
+    void rendersEditedText();
+    void leavesTheGridAsItWas();
+
+private:
+    void join(int tense, int form, const QHash<int, QString> &texts);
+    QString turkish() const { return m_turkish->findChild<QLineEdit *>("turkcecumle")->text(); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ui::MainWindow> m_window;
+    QWidget *m_turkish = nullptr;
+    testsupport::MessageLog m_log;
+};
+
+void TestTurkishWindow::initTestCase()
+{
+    testsupport::useBuiltReaderHelper();
+    const std::vector<jetwriter::DictionaryRow> rows = {
+        row("she", "o", "zamir", ""),
+        row("read", "okumak", "fiil", ""),
+        row("letter", "mektup, harf", "isim", ""),
+        row("book", "yer ayırtmak", "fiil", ""),
+        row("book", "kitap", "isim", ""),
+        row("garden", "bahçe", "isim", ""),
+    };
+    m_window = testsupport::startTutor(m_dir, &rows);
+    m_turkish = &m_window->turkishWindow();
+    QVERIFY(m_log.errors.isEmpty());
+}
+
+void TestTurkishWindow::join(int tense, int form, const QHash<int, QString> &texts)
+{
+    auto *pages = m_window->findChild<ui::MultiRowTabWidget *>("zsayfa");
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(tense).center());
+    m_window->tensePages().formControl(tense)->setCurrentIndex(form);
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        m_window->tensePages().setSlotText(it.key(), it.value());
+    m_window->findChild<QPushButton *>("cumbirb")->click();
+}
+
+void TestTurkishWindow::opensWithItsButton()
+{
+    auto *button = m_window->findChild<QPushButton *>("turkcebut");
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Türkçesi"));
+    QVERIFY(m_turkish->isHidden());
+    button->click();
+    QVERIFY(m_turkish->isVisible());
+    QCOMPARE(m_turkish->objectName(), QStringLiteral("Formturkce"));
+    QCOMPARE(m_turkish->windowTitle(), QStringLiteral("Cümlenin Türkçesi"));
+    QVERIFY(m_turkish->findChild<QLineEdit *>("turkcecumle")->isReadOnly());
+    QCOMPARE(turkish(), QString());  // the sentence box is empty
+}
+
+void TestTurkishWindow::followsEveryJoin()
+{
+    // Present Continuous, negative: e43 subject, e44 am/is/are, e45 not, e46 verb, e47 object.
+    join(1, 1, {{43, "she"}, {44, "is"}, {46, "reading"}, {47, "the letter"}});
+    QCOMPARE(turkish(), QStringLiteral("O mektubu okumuyor."));
+    QCOMPARE(m_turkish->findChild<QLabel *>("cozumleme")->text(),
+             QStringLiteral("okumuyor = oku (okumak) + -mu (olumsuzluk) + -yor (şimdiki zaman)"));
+    auto *words = m_turkish->findChild<QTableWidget *>("kelimeler");
+    QStringList listed;
+    for (int r = 0; r < words->rowCount(); ++r)
+        listed << words->item(r, 0)->text() + " " + words->item(r, 1)->text() + " " + words->item(r, 2)->text();
+    QVERIFY2(listed.contains("read okumak fiil") && listed.contains("letter mektup isim"),
+             qPrintable(listed.join("; ")));
+
+    // The next join refreshes the open window.
+    // Simple Past, question: e88 did, e89 subject, e90 verb, e91 object, e93 place.
+    join(2, 2, {{89, "she"}, {90, "read"}, {91, "a book"}, {93, "in the garden"}});
+    QCOMPARE(turkish(), QStringLiteral("O bahçede bir kitap okudu mu?"));
+}
+
+void TestTurkishWindow::rendersEditedText()
+{
+    // Typed over, the sentence is read from its text: a join's slots no longer count.
+    m_window->sentenceBar().sentenceBox()->setText("She doesn't read books.");
+    m_window->findChild<QPushButton *>("turkcebut")->click();
+    QCOMPARE(turkish(), QStringLiteral("O kitap okumaz."));
+    m_window->sentenceBar().sentenceBox()->setText("She reads zzz");
+    m_window->findChild<QPushButton *>("turkcebut")->click();
+    QCOMPARE(turkish(), QStringLiteral("O [zzz]'i okur."));
+    QVERIFY(m_log.errors.isEmpty() && m_log.information.isEmpty());
+}
+
+void TestTurkishWindow::leavesTheGridAsItWas()
+{
+    const QString filter = m_window->table().filter();
+    const int current = m_window->table().currentPosition();
+    m_window->sentenceBar().sentenceBox()->setText("She reads the letter in the garden.");
+    m_window->findChild<QPushButton *>("turkcebut")->click();
+    QCOMPARE(turkish(), QStringLiteral("O bahçede mektubu okur."));
+    QCOMPARE(m_window->table().filter(), filter);
+    QCOMPARE(m_window->table().currentPosition(), current);
+}
+
+QTEST_MAIN(TestTurkishWindow)
+#include "tst_turkishwindow.moc"

@@ -276,8 +276,7 @@ QString Lexicon::verbMeaning(const QString &base, bool hasObject)
     return {};
 }
 
-NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObject, Lexicon &lexicon,
-                      BareObject bareObject)
+NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObject, Lexicon &lexicon)
 {
     NounPhrase phrase;
     const QStringList original = english::sentenceWords(english);
@@ -360,8 +359,6 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
 
     phrase.bare = next == 0 && !proper;
     phrase.definite = determiner.definite || determiner.possessor >= 0 || proper;
-    if (asObject && phrase.bare && plural && bareObject == BareObject::DefinitePlural)
-        phrase.definite = true;
     const bool countedByNumber = determiner.numeral || (asObject && phrase.bare && !phrase.definite);
     NounForm form;
     form.plural = plural && !countedByNumber;
@@ -387,6 +384,11 @@ QString adverbial(const QString &english, bool durationAsSince, Lexicon &lexicon
     if (const auto fixed = fixedAdverbs().constFind(joined); fixed != fixedAdverbs().constEnd()) {
         lexicon.choose(joined, *fixed, QStringLiteral("zarf"));
         return *fixed;
+    }
+    // "waiting long" with a perfect tense: uzun zamandır.
+    if (joined == QLatin1String("long") && durationAsSince) {
+        lexicon.choose(joined, QStringLiteral("uzun zamandır"), QStringLiteral("zarf"));
+        return QStringLiteral("uzun zamandır");
     }
     // "five o'clock", "at 5 o'clock" → saat beşte; "two days ago" → iki gün önce.
     if (words.back() == QLatin1String("ago") && words.size() > 1)

@@ -54,14 +54,10 @@ struct NounPhrase {
     bool bare = false;  // no determiner at all: "books", "water"
 };
 
-// How an object without a determiner stands: as a bare singular (kitap okur: books as a
-// kind), or, after verbs of liking, as the definite plural (elmaları sever).
-enum class BareObject { Singular, DefinitePlural };
-
 // `english` ("the big dog", "my books", "Ahmet", "me", "two apples") in `grammaticalCase`;
 // as an object (`asObject`) the accusative only when the phrase is definite.
-NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObject, Lexicon &lexicon,
-                      BareObject bareObject = BareObject::Singular);
+// An object without a determiner stands bare and singular (books → kitap okur: a kind).
+NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObject, Lexicon &lexicon);
 
 // A phrase of place, time or manner ("in the garden", "for two years", "yesterday",
 // "quickly", "every day") in Turkish. `durationAsSince`: "for two years" → "iki yıldır"

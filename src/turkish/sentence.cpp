@@ -19,11 +19,14 @@ bool isMotionVerb(const QString &base)
     return verbs.contains(base);
 }
 
-// Verbs whose bare plural object is meant as all of its kind: I like apples → elmaları.
-bool isVerbOfLiking(const QString &base)
+// Verbs of state: their simple present is a present state, which Turkish says with -Iyor
+// (nerede yaşıyorsun, beni sevmiyor, biliyorum), not with the aorist.
+bool isStativeVerb(const QString &base)
 {
-    static const QSet<QString> verbs = {QStringLiteral("like"), QStringLiteral("love"), QStringLiteral("hate"),
-                                        QStringLiteral("prefer"), QStringLiteral("enjoy")};
+    static const QSet<QString> verbs = {QStringLiteral("live"),    QStringLiteral("love"),       QStringLiteral("know"),
+                                        QStringLiteral("want"),    QStringLiteral("understand"), QStringLiteral("need"),
+                                        QStringLiteral("believe"), QStringLiteral("remember"),   QStringLiteral("hate"),
+                                        QStringLiteral("mean"),    QStringLiteral("belong"),     QStringLiteral("own")};
     return verbs.contains(base);
 }
 
@@ -99,7 +102,6 @@ TurkishSentence renderTurkish(const english::ReadSentence &sentence, const engli
     // A bare object stands right before the verb (O çabuk mektup yazar), a definite one
     // before the manner (O mektubu çabuk yazar).
     QStringList times, places, objects, manners, bareObjects;
-    const BareObject bareObject = isVerbOfLiking(verbBase) ? BareObject::DefinitePlural : BareObject::Singular;
     bool hasObject = false;
     QString questionNoun;  // which book → hangi kitabı
     const bool questionTakesNoun = questionWordText == QLatin1String("which") ||
@@ -123,7 +125,7 @@ TurkishSentence renderTurkish(const english::ReadSentence &sentence, const engli
             hasObject = true;
             // After "ever" and "never" an indefinite object goes bare: hiç aslan gördün mü.
             const QString text = (ever || never) ? withoutIndefiniteArticle(phrase.text) : phrase.text;
-            const NounPhrase object = nounPhrase(text, Case::Accusative, true, lexicon, bareObject);
+            const NounPhrase object = nounPhrase(text, Case::Accusative, true, lexicon);
             (object.bare && !object.definite ? bareObjects : objects) << object.text;
             break;
         }
@@ -151,6 +153,8 @@ TurkishSentence renderTurkish(const english::ReadSentence &sentence, const engli
     // The verb.
     Conjugation conjugation;
     conjugation.tense = turkishTense(sentence.tense, forOrSince && perfect);
+    if (sentence.tense == english::Tense::SimplePresent && isStativeVerb(verbBase))
+        conjugation.tense = Tense::Progressive;
     conjugation.person = subject.person;
     conjugation.negative = sentence.negative || never;
     conjugation.question = sentence.question && questionWordText.isEmpty();
@@ -168,7 +172,9 @@ TurkishSentence renderTurkish(const english::ReadSentence &sentence, const engli
             predicate.clear();
             for (const english::Phrase &phrase : sentence.phrases)
                 if (phrase.role == english::Role::Object)
-                    predicate = nounPhrase(phrase.text, Case::Nominative, false, lexicon).text;
+                    // A predicate noun goes without "bir": öğretmen değilim.
+                    predicate =
+                        nounPhrase(withoutIndefiniteArticle(phrase.text), Case::Nominative, false, lexicon).text;
             predicate = (QStringList{predicate} + places + manners).join(u' ');
         }
         objects.clear();

@@ -135,14 +135,19 @@ public:
     {
         ReadSentence sentence;
         readQuestionWord(sentence);
-        const bool questionWordIsSubject = !sentence.questionWord.isEmpty() && !isAuxiliaryAt(m_next);
+        // "who reads books": no auxiliary and no subject after the question word.
+        const bool questionWordIsSubject = !sentence.questionWord.isEmpty() && !isAuxiliaryAt(m_next) &&
+            !kPronouns.contains(at(m_next)) && !kDeterminers.contains(at(m_next));
         if (isAuxiliaryAt(m_next) && m_next + 1 < m_words.size()) {
             sentence.question = true;
+            m_auxiliaryIndexes << m_next;
             m_auxiliaries << m_words[m_next++];
             skipNegation(sentence);
         }
+        sentence.layout.subjectBegin = m_next;
         if (!questionWordIsSubject)
             sentence.subject = nounPhrase();
+        sentence.layout.subjectEnd = m_next;
         static const QSet<QString> notThirdSingular = wordSet({"i", "you", "we", "they"});
         m_thirdSingularSubject = !sentence.subject.isEmpty() &&
             !notThirdSingular.contains(sentence.subject.toLower()) &&
@@ -151,13 +156,18 @@ public:
         // "Are you happy", "I am not a doctor": a form of "be" with no -ing after it is the verb.
         static const QSet<QString> beForms = wordSet({"am", "is", "are", "was", "were"});
         const bool copula = !m_auxiliaries.isEmpty() && beForms.contains(m_auxiliaries.back()) &&
-            !at(m_next).endsWith(QLatin1String("ing")) && !m_goingTo;
-        if (copula)
+            !at(m_next).endsWith(QLatin1String("ing")) && !m_goingTo &&
+            !isVerbAfterBe(m_auxiliaries.back(), at(m_next));
+        if (copula || (m_next >= m_words.size() && !m_auxiliaries.isEmpty())) {
+            // "I am", "he does": the auxiliary is the verb.
+            sentence.layout.verb = m_auxiliaryIndexes.takeLast();
             sentence.verb = m_auxiliaries.takeLast();
-        else if (m_next < m_words.size())
+        } else if (m_next < m_words.size()) {
+            sentence.layout.verb = m_next;
             sentence.verb = m_words[m_next++];
-        else if (!m_auxiliaries.isEmpty())
-            sentence.verb = m_auxiliaries.takeLast();  // "I am", "he does": the auxiliary is the verb
+        }
+        sentence.layout.auxiliaries = m_auxiliaryIndexes;
+        sentence.words = m_written;
         static const QSet<QString> pastTime = wordSet({"yesterday", "ago", "last"});
         for (qsizetype i = m_next; i < m_words.size(); ++i)
             m_pastTimeWord = m_pastTimeWord || pastTime.contains(m_words[i]);
@@ -185,7 +195,8 @@ private:
         while (auxiliary < m_words.size() && auxiliary < m_next + 3 && !isAuxiliaryAt(auxiliary))
             ++auxiliary;
         static const QSet<QString> withNoun = wordSet({"which", "whose", "what", "how many", "how much"});
-        if (auxiliary < m_words.size() && isAuxiliaryAt(auxiliary) && withNoun.contains(sentence.questionWord)) {
+        if (auxiliary < m_words.size() && isAuxiliaryAt(auxiliary) && withNoun.contains(sentence.questionWord) &&
+            !kPronouns.contains(at(m_next))) {
             m_questionNoun = m_written.mid(m_next, auxiliary - m_next).join(u' ');
             m_next = auxiliary;
         }
@@ -247,6 +258,7 @@ private:
             } else if ((isAuxiliaryAt(m_next) || word == QLatin1String("been") || word == QLatin1String("be") ||
                         word == QLatin1String("have")) &&
                        isChainAuxiliary(word, following)) {
+                m_auxiliaryIndexes << m_next;
                 m_auxiliaries << word;
             } else {
                 return;
@@ -260,19 +272,40 @@ private:
     {
         if (following.isEmpty())
             return false;
+        // A past form after have is a wrong participle ("have went"), still an auxiliary.
         if (word == QLatin1String("have") || word == QLatin1String("has") || word == QLatin1String("had"))
             return looksLikeParticiple(following) || following == QLatin1String("not") ||
-                kChainAdverbs.contains(following) || !m_auxiliaries.isEmpty();
+                kChainAdverbs.contains(following) || !m_auxiliaries.isEmpty() ||
+                IrregularVerbTables::BaseOfPast(following).has_value();
         if (word == QLatin1String("do") || word == QLatin1String("does") || word == QLatin1String("did"))
             return following == QLatin1String("not") || kChainAdverbs.contains(following) ||
                 hasClass(m_rowsFor, following, "fiil") || !m_rowsFor;
         if (word == QLatin1String("am") || word == QLatin1String("is") || word == QLatin1String("are") ||
             word == QLatin1String("was") || word == QLatin1String("were") || word == QLatin1String("be") ||
             word == QLatin1String("been"))
+            // A wrong verb form after be is still after an auxiliary ("is read", "has been work").
             return following.endsWith(QLatin1String("ing")) || following == QLatin1String("not") ||
                 following == QLatin1String("going") || following == QLatin1String("been") ||
-                kChainAdverbs.contains(following);
+                kChainAdverbs.contains(following) || isVerbAfterBe(word, following);
         return true;
+    }
+
+    // Whether `following` is a verb after the form `be` of be, not a predicate: after
+    // "been" any word with a verb row (been work); after am, is, are, was and were only a
+    // word that is nothing but a verb (is read, was waited), for "is free" and "is home"
+    // are predicates.
+    bool isVerbAfterBe(const QString &be, const QString &following) const
+    {
+        if (!m_rowsFor || kDeterminers.contains(following) || kPronouns.contains(following))
+            return false;
+        if (be == QLatin1String("been") || be == QLatin1String("be"))
+            return hasClass(m_rowsFor, following, "fiil") || looksLikeParticiple(following);
+        if (IrregularVerbTables::BaseOfPast(following) || IrregularVerbTables::BaseOf(following))
+            return true;
+        if (following.endsWith(QLatin1String("ed")) && hasClass(m_rowsFor, following.chopped(2), "fiil"))
+            return true;
+        return hasClass(m_rowsFor, following, "fiil") && !hasClass(m_rowsFor, following, "isim") &&
+            !hasClass(m_rowsFor, following, "sıfat") && !hasClass(m_rowsFor, following, "zarf");
     }
 
     Tense tenseOf(const QString &verb) const
@@ -364,6 +397,7 @@ private:
     const RowsFor &m_rowsFor;
     qsizetype m_next = 0;
     QStringList m_auxiliaries;
+    QList<qsizetype> m_auxiliaryIndexes;
     QString m_questionNoun;
     bool m_goingTo = false;
     bool m_thirdSingularSubject = false;
@@ -372,19 +406,30 @@ private:
 
 }  // namespace
 
-QStringList sentenceWords(const QString &text)
+QStringList sentenceTokens(const QString &text)
 {
     QString cleaned = text;
     cleaned.replace(u'’', u'\'');
     static const QRegularExpression punctuation(QStringLiteral("[.,!?;:\"()]"));
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     cleaned.replace(punctuation, QStringLiteral(" "));
-    const QStringList raw = cleaned.split(blanks, Qt::SkipEmptyParts);
+    return cleaned.split(blanks, Qt::SkipEmptyParts);
+}
+
+QStringList sentenceWords(const QString &text, QList<qsizetype> *tokenOfWord)
+{
+    const QStringList raw = sentenceTokens(text);
     QStringList words;
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const QString word = raw[i].toLower();
+        auto noteTokens = [&] {
+            if (tokenOfWord)
+                while (tokenOfWord->size() < words.size())
+                    *tokenOfWord << i;
+        };
         if (const auto fixed = fixedContractions().constFind(word); fixed != fixedContractions().constEnd()) {
             words << *fixed;
+            noteTokens();
             continue;
         }
         const qsizetype apostrophe = word.indexOf(u'\'');
@@ -394,9 +439,11 @@ QStringList sentenceWords(const QString &text)
              kQuestionWords.contains(head))) {
             words << expandClitic(head, word.mid(apostrophe + 1),
                                   i + 1 < raw.size() ? raw[i + 1].toLower() : QString());
+            noteTokens();
             continue;
         }
         words << raw[i];
+        noteTokens();
     }
     return words;
 }

@@ -35,6 +35,14 @@ struct Phrase {
     QString text;
 };
 
+// Where the parts of a typed sentence stand, as indexes into its words (sentenceWords).
+struct SentenceLayout {
+    qsizetype subjectBegin = -1;  // [subjectBegin, subjectEnd): the subject's words
+    qsizetype subjectEnd = -1;
+    QList<qsizetype> auxiliaries;  // in order; a question's first stands before the subject
+    qsizetype verb = -1;
+};
+
 struct ReadSentence {
     Tense tense = Tense::SimplePresent;
     bool negative = false;
@@ -43,6 +51,9 @@ struct ReadSentence {
     QString subject;  // as written: "she", "the boy", "Ahmet"
     QString verb;  // the main verb as written: "reading", "seen", "reads"
     std::vector<Phrase> phrases;
+    // Typed text only: its words as sentenceWords gives them, and where each part stands.
+    QStringList words;
+    SentenceLayout layout;
 };
 
 // Reads typed text: any letter case, end punctuation dropped, contractions expanded (don't,
@@ -53,7 +64,12 @@ ReadSentence readSentence(const QString &text, const RowsFor &rowsFor = {});
 
 // The words of `text` as written, contractions expanded (in lower case) and punctuation
 // dropped: "He's reading." → he, is, reading.
-QStringList sentenceWords(const QString &text);
+// The blank-separated tokens of `text`, punctuation dropped, contractions as written.
+QStringList sentenceTokens(const QString &text);
+
+// `tokenOfWord`, when given, gets for each word the index of the blank-separated token of
+// `text` that it comes from (the two words of "doesn't" share one).
+QStringList sentenceWords(const QString &text, QList<qsizetype> *tokenOfWord = nullptr);
 
 // The base form of a verb as written (reading → read, went → go, studies → study): the
 // first of its lookup forms that `rowsFor` knows as a verb, else the word itself.

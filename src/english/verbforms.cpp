@@ -166,3 +166,25 @@ QString verbForm(const QString &entry, VerbForm form)
 }
 
 }  // namespace english
+
+namespace english {
+
+QString thirdPersonSingular(const QString &base)
+{
+    // be, have, do and go are their own; then -es after a hissing sound or o, -ies after a
+    // consonant and y, -s otherwise (reads, watches, goes, flies, plays).
+    if (base == QLatin1String("be"))
+        return QStringLiteral("is");
+    if (base == QLatin1String("have"))
+        return QStringLiteral("has");
+    if (base.isEmpty())
+        return base;
+    for (const char *ending : {"s", "x", "z", "ch", "sh", "o"})
+        if (base.endsWith(QLatin1String(ending)))
+            return base + QStringLiteral("es");
+    if (base.size() > 1 && base.endsWith(u'y') && !QStringLiteral("aeiou").contains(base[base.size() - 2]))
+        return base.chopped(1) + QStringLiteral("ies");
+    return base + u's';
+}
+
+}  // namespace english

@@ -14,6 +14,10 @@ enum class VerbForm { Base, Ing, Past, Participle };
 
 QString verbForm(const QString &entry, VerbForm form);
 
+// The Simple Present's third person singular of a lower-case base: reads, watches, goes,
+// flies, has, is.
+QString thirdPersonSingular(const QString &base);
+
 // The spelling rules of one lower-case word, for the tables' regular verbs.
 QString regularIngForm(const QString &word);
 QString regularEdForm(const QString &word);

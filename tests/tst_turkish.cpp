@@ -3,6 +3,7 @@
 // independent morphological analyser; learner sentences of every tense and form with their
 // exact Turkish, read from typed text and from a pattern's slots; their spelling checked by
 // hunspell; and input that must not break the rendering.
+#include "bundledrows.h"
 #include "catalogue.h"
 #include "conjugation.h"
 #include "joinedsentence.h"
@@ -20,49 +21,9 @@
 #include <QtTest>
 
 using namespace turkish;
+using testsupport::bundled;
 
 namespace {
-
-// The bundled dictionary's rows, looked up as the tutor looks them up (ignoring case).
-class BundledRows {
-public:
-    BundledRows()
-    {
-        QFile file(QStringLiteral(BUNDLED_TSV_PATH));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("cannot read %s", BUNDLED_TSV_PATH);
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QStringList fields = lines[i].split(u'\t');
-            if (fields.size() < 4)
-                continue;
-            m_rows.push_back({fields[0], fields[2], fields[1], fields[3]});
-            m_byWord.insert(fields[0].toLower(), m_rows.size() - 1);
-        }
-    }
-    english::RowsFor lookup() const
-    {
-        return [this](const QString &word) {
-            QList<qsizetype> found = m_byWord.values(word.toLower());
-            std::sort(found.begin(), found.end());  // the file's order
-            std::vector<english::WordRow> rows;
-            for (const qsizetype i : found)
-                rows.push_back(m_rows[std::size_t(i)]);
-            return rows;
-        };
-    }
-    const std::vector<english::WordRow> &rows() const { return m_rows; }
-
-private:
-    std::vector<english::WordRow> m_rows;
-    QMultiHash<QString, qsizetype> m_byWord;
-};
-
-const BundledRows &bundled()
-{
-    static const BundledRows rows;
-    return rows;
-}
 
 // The single -mak/-mek words that are the first item of a verb row's meaning, or the single
 // words first in a noun row's, each once, in the file's order.

@@ -9,6 +9,7 @@
 #include "turkishwindow.h"
 #include "tutorfixture.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,7 @@ private slots:
     void followsEveryJoin();
     void rendersEditedText();
     void leavesTheGridAsItWas();
+    void checksAndMendsTheSentence();
 
 private:
     void join(int tense, int form, const QHash<int, QString> &texts);
@@ -119,6 +121,31 @@ void TestTurkishWindow::leavesTheGridAsItWas()
     QCOMPARE(turkish(), QStringLiteral("O bahçede mektubu okur."));
     QCOMPARE(m_window->table().filter(), filter);
     QCOMPARE(m_window->table().currentPosition(), current);
+}
+
+void TestTurkishWindow::checksAndMendsTheSentence()
+{
+    // Simple Present, positive: e1 subject, e2 verb, e3 object.
+    join(0, 0, {{1, "she"}, {2, "read"}, {3, "a book"}});
+    m_window->findChild<QPushButton *>("turkcebut")->click();
+    auto *findings = m_turkish->findChild<QGroupBox *>("denetim")->findChild<QLabel *>("denetimsonucu");
+    QCOMPARE(findings->text(),
+             QStringLiteral("Geniş zamanda “she” öznesiyle fiil “reads” olur, “read” değil.\n"
+                            "Doğrusu: She reads a book."));
+    QLineEdit *sentence = m_window->sentenceBar().sentenceBox();
+    QCOMPARE(sentence->text(), QStringLiteral("she read a book   "));  // nothing changes without Düzelt
+    auto *mend = m_turkish->findChild<QPushButton *>("duzeltbut");
+    QCOMPARE(mend->text(), QStringLiteral("Düzelt"));
+    QVERIFY(mend->isEnabled());
+    mend->click();
+    QCOMPARE(sentence->text(), QStringLiteral("She reads a book."));
+    QCOMPARE(turkish(), QStringLiteral("O bir kitap okur."));
+    QCOMPARE(findings->text(), QStringLiteral("Cümle doğru görünüyor.\nShe reads a book."));
+    QVERIFY(!mend->isEnabled());
+
+    // A right join, without capital or full stop, is right.
+    join(0, 0, {{1, "she"}, {2, "reads"}, {3, "a book"}});
+    QCOMPARE(findings->text(), QStringLiteral("Cümle doğru görünüyor.\nShe reads a book."));
 }
 
 QTEST_MAIN(TestTurkishWindow)

@@ -272,11 +272,14 @@ private:
     {
         if (following.isEmpty())
             return false;
-        // A past form after have is a wrong participle ("have went"), still an auxiliary.
+        // A past form or a bare verb after have is a wrong participle (have went, have write):
+        // have is still its auxiliary. A noun after it is its object (I have work).
         if (word == QLatin1String("have") || word == QLatin1String("has") || word == QLatin1String("had"))
             return looksLikeParticiple(following) || following == QLatin1String("not") ||
                 kChainAdverbs.contains(following) || !m_auxiliaries.isEmpty() ||
-                IrregularVerbTables::BaseOfPast(following).has_value();
+                IrregularVerbTables::BaseOfPast(following).has_value() ||
+                (hasClass(m_rowsFor, following, "fiil") && !hasClass(m_rowsFor, following, "isim") &&
+                 !hasClass(m_rowsFor, following, "sıfat"));
         if (word == QLatin1String("do") || word == QLatin1String("does") || word == QLatin1String("did"))
             return following == QLatin1String("not") || kChainAdverbs.contains(following) ||
                 hasClass(m_rowsFor, following, "fiil") || !m_rowsFor;
@@ -291,9 +294,9 @@ private:
     }
 
     // Whether `following` is a verb after the form `be` of be, not a predicate: after
-    // "been" any word with a verb row (been work); after am, is, are, was and were only a
-    // word that is nothing but a verb (is read, was waited), for "is free" and "is home"
-    // are predicates.
+    // "been" any word with a verb row (been work); after am, is, are, was and were a past
+    // form or a verb that is no adjective or adverb (is read, were play), for "is free" and
+    // "is home" are predicates.
     bool isVerbAfterBe(const QString &be, const QString &following) const
     {
         if (!m_rowsFor || kDeterminers.contains(following) || kPronouns.contains(following))
@@ -304,8 +307,9 @@ private:
             return true;
         if (following.endsWith(QLatin1String("ed")) && hasClass(m_rowsFor, following.chopped(2), "fiil"))
             return true;
-        return hasClass(m_rowsFor, following, "fiil") && !hasClass(m_rowsFor, following, "isim") &&
-            !hasClass(m_rowsFor, following, "sıfat") && !hasClass(m_rowsFor, following, "zarf");
+        // A verb that is no adjective or adverb (is play); a noun may be one too (is work).
+        return hasClass(m_rowsFor, following, "fiil") && !hasClass(m_rowsFor, following, "sıfat") &&
+            !hasClass(m_rowsFor, following, "zarf");
     }
 
     Tense tenseOf(const QString &verb) const

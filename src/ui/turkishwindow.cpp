@@ -6,7 +6,10 @@
 #include "messages.h"
 #include "sentence.h"
 #include "sentencebar.h"
+#include "sentencecheck.h"
 
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,10 +56,12 @@ TurkishWindow::TurkishWindow(const ControlRegistry &controls, const SentenceBar 
     , m_sentence(new QLineEdit(this))
     , m_breakdown(new QLabel(this))
     , m_words(new QTableWidget(0, 3, this))
+    , m_findings(new QLabel(this))
+    , m_mendButton(new QPushButton(QStringLiteral("Düzelt"), this))
 {
     setObjectName(QStringLiteral("Formturkce"));
     setWindowTitle(QStringLiteral("Cümlenin Türkçesi"));
-    resize(520, 360);
+    resize(560, 460);
     m_sentence->setObjectName(QStringLiteral("turkcecumle"));
     m_sentence->setReadOnly(true);
     QFont sentenceFont = m_sentence->font();
@@ -78,6 +83,18 @@ TurkishWindow::TurkishWindow(const ControlRegistry &controls, const SentenceBar 
     layout->addWidget(m_breakdown);
     layout->addWidget(caption(QStringLiteral("Kelimeler:"), this));
     layout->addWidget(m_words, 1);
+
+    auto *check = new QGroupBox(QStringLiteral("Denetim"), this);
+    check->setObjectName(QStringLiteral("denetim"));
+    m_findings->setObjectName(QStringLiteral("denetimsonucu"));
+    m_findings->setWordWrap(true);
+    m_findings->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_mendButton->setObjectName(QStringLiteral("duzeltbut"));
+    auto *checkLayout = new QHBoxLayout(check);
+    checkLayout->addWidget(m_findings, 1);
+    checkLayout->addWidget(m_mendButton, 0, Qt::AlignTop);
+    layout->addWidget(check);
+    connect(m_mendButton, &QPushButton::clicked, this, [this] { runHandler([this] { mend(); }); });
 
     connect(controls.get<QPushButton>("turkcebut"), &QPushButton::clicked, this,
             [this] { runHandler([this] { open(); }); });
@@ -106,6 +123,7 @@ void TurkishWindow::refresh()
     const english::ReadSentence reading = m_state.lastJoin && m_state.lastJoin->text == text
         ? m_state.lastJoin->reading
         : english::readSentence(text, lookup);
+    showCheck(text, lookup);
     const turkish::TurkishSentence turkish = turkish::renderTurkish(reading, lookup);
     m_sentence->setText(turkish.text);
     m_sentence->setCursorPosition(0);
@@ -117,6 +135,28 @@ void TurkishWindow::refresh()
         for (int column = 0; column < 3; ++column)
             m_words->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
+}
+
+void TurkishWindow::showCheck(const QString &text, const english::RowsFor &lookup)
+{
+    const bool joined = m_state.lastJoin && m_state.lastJoin->text == text;
+    const english::SentenceCheck check =
+        english::checkSentence(text, joined ? &m_state.lastJoin->reading : nullptr, lookup);
+    m_mended = check.mended;
+    m_mendButton->setEnabled(!check.findings.isEmpty());
+    if (check.mended.isEmpty())
+        m_findings->clear();
+    else if (check.findings.isEmpty())
+        m_findings->setText(QString::fromUtf8(english::kLooksRight) + u'\n' + check.mended);
+    else
+        m_findings->setText(check.findings.join(u'\n') + QStringLiteral("\nDoğrusu: ") + check.mended);
+}
+
+void TurkishWindow::mend()
+{
+    // The learner's choice: the sentence box changes only here.
+    m_sentenceBar.sentenceBox()->setText(m_mended);
+    refresh();
 }
 
 }  // namespace ui

@@ -1,14 +1,17 @@
 // The window "Cümlenin Türkçesi" and its button "Türkçesi": the sentence box's sentence in
-// correct Turkish, its verb taken apart, and the meaning chosen for each word. A joined
-// sentence is read from its pattern's slots, anything else from its text.
+// correct Turkish, its verb taken apart, the meaning chosen for each word, and the check of
+// the English ("Denetim") with the mended sentence that "Düzelt" writes into the sentence
+// box. A joined sentence is read from its pattern's slots, anything else from its text.
 #pragma once
 
+#include "translation.h"
 #include "tutorstate.h"
 
 #include <QWidget>
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
 
 namespace dictionary {
@@ -33,6 +36,8 @@ public:
 
 private:
     void open();
+    void showCheck(const QString &text, const english::RowsFor &lookup);
+    void mend();
 
     const SentenceBar &m_sentenceBar;
     const dictionary::DictionaryTable &m_table;
@@ -40,6 +45,9 @@ private:
     QLineEdit *m_sentence;  // turkcecumle
     QLabel *m_breakdown;  // cozumleme
     QTableWidget *m_words;  // kelimeler
+    QLabel *m_findings;  // denetimsonucu, in the group denetim
+    QPushButton *m_mendButton;  // duzeltbut
+    QString m_mended;
 };
 
 }  // namespace ui

@@ -9,9 +9,11 @@
 #include "turkishwindow.h"
 #include "tutorfixture.h"
 
+#include <QAudioDevice>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMediaDevices>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -29,6 +31,8 @@ private slots:
     void rendersEditedText();
     void leavesTheGridAsItWas();
     void checksAndMendsTheSentence();
+    void speechWithoutAnOutput_data();
+    void speechWithoutAnOutput();
 
 private:
     void join(int tense, int form, const QHash<int, QString> &texts);
@@ -146,6 +150,36 @@ void TestTurkishWindow::checksAndMendsTheSentence()
     // A right join, without capital or full stop, is right.
     join(0, 0, {{1, "she"}, {2, "reads"}, {3, "a book"}});
     QCOMPARE(findings->text(), QStringLiteral("Cümle doğru görünüyor.\nShe reads a book."));
+}
+
+void TestTurkishWindow::speechWithoutAnOutput_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("the sentence") << "dinlebut";
+    QTest::newRow("the grid's word") << "kelimedinle";
+    QTest::newRow("the Turkish sentence") << "turkcedinle";
+}
+
+void TestTurkishWindow::speechWithoutAnOutput()
+{
+    // Offscreen, with no sound server: each "Dinle" says so in the status line, and the
+    // window goes on answering.
+    QFETCH(QString, button);
+    if (!QMediaDevices::audioOutputs().isEmpty())
+        QSKIP("this machine has an audio output; the message for none is not shown here");
+    m_window->sentenceBar().sentenceBox()->setText("She reads a book.");
+    m_window->findChild<QPushButton *>("turkcebut")->click();
+    m_window->findChild<QPushButton *>("o9")->click();  // a current word in the grid
+    QVERIFY(m_window->statusText().startsWith("Kayıt Sayısı"));
+    auto *listen = m_window->findChild<QPushButton *>(button);
+    if (!listen)
+        listen = m_turkish->findChild<QPushButton *>(button);
+    QVERIFY(listen);
+    listen->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->statusText(), QStringLiteral("Ses çıkışı bulunamadı"), 10000);
+    QVERIFY(listen->isEnabled());
+    m_window->findChild<QPushButton *>("o9")->click();
+    QVERIFY(m_window->statusText().startsWith("Kayıt Sayısı"));
 }
 
 QTEST_MAIN(TestTurkishWindow)

@@ -39,7 +39,7 @@ inline constexpr FontSpec kOwnFont = {nullptr, 0, false, false};
 inline constexpr FontSpec kArialBold11 = {"Arial", 11, true, false};
 inline constexpr FontSpec kArialBold13 = {"Arial", 13, true, false};
 
-inline constexpr std::array<ControlSpec, 33> kMainLayout = {{
+inline constexpr std::array<ControlSpec, 35> kMainLayout = {{
     {"zsayfa", ControlKind::TensePages, 0, 0, 790, 215, "", {"Verdana", 11, true, true}, kFuchsia, kDefaultColour},
     {"sikkullan",
      ControlKind::Label,
@@ -71,8 +71,10 @@ inline constexpr std::array<ControlSpec, 33> kMainLayout = {{
      kDefaultColour},
     {"tumsecb", ControlKind::Button, 525, 295, 75, 25, "Tümünü Seç", kArialBold11, kRed, kDefaultColour},
     {"kopyalab", ControlKind::Button, 605, 295, 75, 25, "Kopyala", kArialBold11, kBlue, kDefaultColour},
-    // Beyond the original window, in the free space beside "Kopyala": the sentence in Turkish.
-    {"turkcebut", ControlKind::Button, 685, 295, 90, 25, "Türkçesi", kArialBold11, kPurple, kDefaultColour},
+    // Beyond the original window, in its free space: the sentence in Turkish, and speech.
+    {"turkcebut", ControlKind::Button, 685, 295, 58, 25, "Türkçesi", kArialBold11, kPurple, kDefaultColour},
+    {"dinlebut", ControlKind::Button, 746, 295, 44, 25, "Dinle", kArialBold11, kPurple, kDefaultColour},
+    {"kelimedinle", ControlKind::Button, 566, 348, 32, 19, "Dinle", {"Arial", 9, true, false}, kPurple, kDefaultColour},
     {"itcevir", ControlKind::Button, 5, 325, 110, 25, "İngilizce-->Türkçe", kArialBold11, kPurple, kDefaultColour},
     {"tcumle", ControlKind::LineEdit, 120, 325, 400, 21, "", kOwnFont, kDefaultColour, kDefaultColour},
     {"o9", ControlKind::Button, 600, 330, 160, 25, "Hepsini Göster", kArialBold13, kGreen, kDefaultColour},
@@ -110,11 +112,11 @@ inline constexpr int kClientWidth = 792;
 inline constexpr int kClientHeight = 496;
 
 // The keyboard focus order.
-inline constexpr std::array<const char *, 28> kFocusOrder = {
-    "zsayfa",   "o1",        "o2",       "o3",        "o4",      "o5",        "o6",
-    "o7",       "o8",        "grid",     "o9",        "cumbirb", "icumle",    "tumsecb",
-    "kopyalab", "turkcebut", "itcevir",  "tcumle",    "kelara",  "ingarabut", "turkarabut",
-    "soruk",    "Listfiil",  "Listozne", "Listnesne", "Listhal", "Listyer",   "Listzaman"};
+inline constexpr std::array<const char *, 30> kFocusOrder = {
+    "zsayfa",    "o1",       "o2",          "o3",      "o4",      "o5",        "o6",         "o7",
+    "o8",        "grid",     "kelimedinle", "o9",      "cumbirb", "icumle",    "tumsecb",    "kopyalab",
+    "turkcebut", "dinlebut", "itcevir",     "tcumle",  "kelara",  "ingarabut", "turkarabut", "soruk",
+    "Listfiil",  "Listozne", "Listnesne",   "Listhal", "Listyer", "Listzaman"};
 
 class ControlRegistry;
 

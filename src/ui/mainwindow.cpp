@@ -8,6 +8,7 @@
 #include "messages.h"
 #include "multirowtabs.h"
 #include "sentencebar.h"
+#include "speaker.h"
 #include "tensepages.h"
 #include "turkishwindow.h"
 #include "wordbrowser.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(StartupEnvironment environment, QWidget *parent)
         std::make_unique<WordBrowser>(controls, m_table, m_state, [this](const QString &text) { setStatus(text); });
     m_sentenceBar = std::make_unique<SentenceBar>(controls, *m_tensePages, m_table, m_state);
     m_turkishWindow = std::make_unique<TurkishWindow>(controls, *m_sentenceBar, m_table, m_state);
+    m_speaker = std::make_unique<speech::Speaker>();
     setFocusOrder(controls);
     connectParts();
 
@@ -107,6 +109,11 @@ void MainWindow::connectParts()
     });
     connect(m_wordBrowser.get(), &WordBrowser::wordChosen, this,
             [this] { runHandler([this] { onGridWordChosen(); }); });
+    // Speech: every part's "Dinle" goes to the one speaker, its problems to the status line.
+    connect(m_sentenceBar.get(), &SentenceBar::speakRequested, m_speaker.get(), &speech::Speaker::speak);
+    connect(m_wordBrowser.get(), &WordBrowser::speakRequested, m_speaker.get(), &speech::Speaker::speak);
+    connect(m_turkishWindow.get(), &TurkishWindow::speakRequested, m_speaker.get(), &speech::Speaker::speak);
+    connect(m_speaker.get(), &speech::Speaker::problem, this, &MainWindow::setStatus);
 }
 
 QString MainWindow::statusText() const { return m_status->currentMessage(); }

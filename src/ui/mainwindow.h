@@ -12,6 +12,10 @@
 
 class QStatusBar;
 
+namespace speech {
+class Speaker;
+}
+
 namespace help {
 class HelpWindows;
 enum class HelpTopic;
@@ -70,6 +74,7 @@ private:
     std::unique_ptr<WordBrowser> m_wordBrowser;
     std::unique_ptr<SentenceBar> m_sentenceBar;
     std::unique_ptr<TurkishWindow> m_turkishWindow;
+    std::unique_ptr<speech::Speaker> m_speaker;
     help::HelpWindows *m_helpWindows = nullptr;
     bool m_shown = false;
 };

@@ -30,6 +30,8 @@ SentenceBar::SentenceBar(const ControlRegistry &controls, const TensePages &page
         {"kopyalab", &SentenceBar::copy},
         {"itcevir", &SentenceBar::translate},
     };
+    connect(controls.get<QPushButton>("dinlebut"), &QPushButton::clicked, this,
+            [this] { emit speakRequested(m_sentence->text(), speech::Language::English); });
     for (const auto &[name, handler] : buttons)
         connect(controls.get<QPushButton>(name), &QPushButton::clicked, this,
                 [this, handler = handler] { runHandler([this, handler] { (this->*handler)(); }); });

@@ -2,6 +2,7 @@
 // copying the sentence, and its rough Turkish rendering.
 #pragma once
 
+#include "synthesizer.h"
 #include "translation.h"
 #include "tutorstate.h"
 
@@ -33,6 +34,8 @@ public:
 signals:
     // A join wrote a sentence into the sentence box.
     void joined();
+    // "Dinle": the sentence box's text, to be spoken.
+    void speakRequested(const QString &text, speech::Language language);
 
 private:
     void join();

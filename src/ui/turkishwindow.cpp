@@ -78,7 +78,14 @@ TurkishWindow::TurkishWindow(const ControlRegistry &controls, const SentenceBar 
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(caption(QStringLiteral("Türkçesi:"), this));
-    layout->addWidget(m_sentence);
+    auto *sentenceRow = new QHBoxLayout;
+    sentenceRow->addWidget(m_sentence, 1);
+    auto *listen = new QPushButton(QStringLiteral("Dinle"), this);
+    listen->setObjectName(QStringLiteral("turkcedinle"));
+    sentenceRow->addWidget(listen);
+    layout->addLayout(sentenceRow);
+    connect(listen, &QPushButton::clicked, this,
+            [this] { emit speakRequested(m_sentence->text(), speech::Language::Turkish); });
     layout->addWidget(caption(QStringLiteral("Fiilin yapısı:"), this));
     layout->addWidget(m_breakdown);
     layout->addWidget(caption(QStringLiteral("Kelimeler:"), this));

@@ -4,6 +4,7 @@
 // box. A joined sentence is read from its pattern's slots, anything else from its text.
 #pragma once
 
+#include "synthesizer.h"
 #include "translation.h"
 #include "tutorstate.h"
 
@@ -33,6 +34,10 @@ public:
 
     // Renders what the sentence box holds now.
     void refresh();
+
+signals:
+    // "turkcedinle": the Turkish sentence, to be spoken.
+    void speakRequested(const QString &text, speech::Language language);
 
 private:
     void open();

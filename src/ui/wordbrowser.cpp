@@ -76,6 +76,18 @@ WordBrowser::WordBrowser(const ControlRegistry &controls, dictionary::Dictionary
     connect(m_grid, &QAbstractItemView::pressed, this,
             [this](const QModelIndex &index) { runHandler([&] { m_table.setCurrentPosition(index.row()); }); });
     connect(m_grid, &QAbstractItemView::clicked, this, &WordBrowser::wordChosen);
+    connect(m_grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.column() == 0)
+            emit speakRequested(m_table.visibleField(index.row(), dictionary::Field::Deyim), speech::Language::English);
+    });
+    connect(controls.get<QPushButton>("kelimedinle"), &QPushButton::clicked, this, [this] {
+        runHandler([this] {
+            // Nothing to say while no row is current (or the dictionary is closed).
+            if (m_table.isActive())
+                if (const QVariant word = m_table.fieldValue(kEnglish); !word.isNull())
+                    emit speakRequested(word.toString(), speech::Language::English);
+        });
+    });
     connect(&m_table, &dictionary::DictionaryTable::currentChanged, this, &WordBrowser::followCurrentRow);
 }
 

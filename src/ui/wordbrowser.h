@@ -3,6 +3,7 @@
 #pragma once
 
 #include "browsingrules.h"
+#include "synthesizer.h"
 #include "tutorstate.h"
 
 #include <QObject>
@@ -52,6 +53,8 @@ public:
 signals:
     // A word of the grid was clicked (its row is current by then).
     void wordChosen();
+    // "Dinle" beside the prompt, or a double-click on an English cell: a word to be spoken.
+    void speakRequested(const QString &text, speech::Language language);
 
 private:
     void searchInOrder(const QString &field);

@@ -28,6 +28,7 @@ private slots:
     void joinsThePatternOnScreen_data();
     void joinsThePatternOnScreen();
     void translateButtonFollowsTheLastJoin();
+    void disabledButtonsLookDisabled();
     void selectAllThenCopy();
 
 private:
@@ -183,6 +184,25 @@ void TestAssembly::selectAllThenCopy()
     click("kopyalab");
     QCOMPARE(clipboard->text(), sentence);
     QCOMPARE(m_window->sentenceBar().sentenceBox()->selectedText(), sentence);
+}
+
+void TestAssembly::disabledButtonsLookDisabled()
+{
+    // The fixed colours are the enabled ones; a disabled button is drawn greyed.
+    for (const char *name : {"itcevir", "cumbirb", "o1", "ingarabut", "tumsecb"}) {
+        const QPalette palette = m_window->findChild<QPushButton *>(name)->palette();
+        QVERIFY2(palette.color(QPalette::Disabled, QPalette::ButtonText) !=
+                     palette.color(QPalette::Active, QPalette::ButtonText),
+                 name);
+    }
+    open(1, 0);
+    click("cumbirb");
+    auto *translate = m_window->findChild<QPushButton *>("itcevir");
+    QVERIFY(!translate->isEnabled());
+    QCOMPARE(translate->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(0x9A, 0x9A, 0x9A));
+    // The light button face stays whatever the desktop's theme.
+    QCOMPARE(m_window->palette().color(QPalette::Button), QColor(0xF0, 0xF0, 0xF0));
+    QVERIFY(!m_window->windowIcon().isNull());
 }
 
 QTEST_MAIN(TestAssembly)

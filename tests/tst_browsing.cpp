@@ -41,6 +41,7 @@ private slots:
     void toggles_data();
     void toggles();
     void questionWords();
+    void promptShowsWhole();
     void everyQuestionWordSlot_data();
     void everyQuestionWordSlot();
 
@@ -443,6 +444,20 @@ void TestBrowsing::everyQuestionWordSlot()
     QListWidgetItem *item = list->findItems("whose", Qt::MatchExactly).front();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
     QCOMPARE(m_window->tensePages().slotText(slot), QStringLiteral("whose"));
+}
+
+void TestBrowsing::promptShowsWhole()
+{
+    // Every prompt of the class buttons whole, left of the button that speaks the grid's word.
+    auto *prompt = m_window->findChild<QLabel *>("secl");
+    const int listenLeft = m_window->findChild<QPushButton *>("kelimedinle")->x();
+    for (const char *button : {"o1", "o3", "o4", "o7", "o8", "b5", "b6"}) {
+        m_window->findChild<QPushButton *>(button)->click();
+        QVERIFY2(prompt->width() >= prompt->fontMetrics().horizontalAdvance(prompt->text()),
+                 qPrintable(prompt->text()));
+        QCOMPARE(prompt->x(), 360);
+        QVERIFY2(prompt->geometry().right() < listenLeft, qPrintable(prompt->text()));
+    }
 }
 
 QTEST_MAIN(TestBrowsing)

@@ -25,6 +25,8 @@ private slots:
     void slotOnAPageNotOpen();
     void twoClicksInARow();
     void noTargetNoChange();
+    void keyboardChoosesAsAClickDoes_data();
+    void keyboardChoosesAsAClickDoes();
 
 private:
     // Clicks the slot's button (which names the slot the target and lists its class),
@@ -185,6 +187,36 @@ void TestFillingSlots::twoClicksInARow()
     clickGridRow("walk", 0);
     QCOMPARE(m_window->tensePages().slotText(38), QStringLiteral("walking"));
     QCOMPARE(m_window->state().targetSlot, QStringLiteral("e38"));
+}
+
+void TestFillingSlots::keyboardChoosesAsAClickDoes_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestFillingSlots::keyboardChoosesAsAClickDoes()
+{
+    // The verb slot of Present Continuous (b38), then the arrow keys to a row and Enter or
+    // Space: the word goes into the slot in its -ing form, as a click puts it.
+    QFETCH(int, key);
+    m_window->findChild<QPushButton *>("b38")->click();
+    auto *grid = m_window->findChild<QTableView *>("grid");
+    grid->setFocus();
+    const QAbstractItemModel *model = grid->model();
+    int walk = -1;
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (model->index(r, 0).data().toString() == QLatin1String("walk"))
+            walk = r;
+    QVERIFY(walk > 0);
+    grid->setCurrentIndex(model->index(walk - 1, 0));
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentIndex().row(), walk);
+    m_window->tensePages().setSlotText(38, QString());
+    QTest::keyClick(grid, Qt::Key(key));
+    QCOMPARE(m_window->tensePages().slotText(38), QStringLiteral("walking"));
+    QVERIFY(m_window->sentenceBar().sentenceBox()->text().isEmpty());  // tidied as a click tidies
 }
 
 void TestFillingSlots::noTargetNoChange()

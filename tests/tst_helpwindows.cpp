@@ -27,6 +27,8 @@ private slots:
     void otherProgramsPageIsReadAtEveryClick();
     void missingPageGivesANotice();
     void pageOfTheChosenDictionaryFolder();
+    void ownPageWhenTheFolderHasNone();
+    void f1OpensHowToUse();
 
 private:
     void trigger(const char *item) { m_window->findChild<QAction *>(item)->trigger(); }
@@ -149,6 +151,33 @@ void TestHelpWindows::pageOfTheChosenDictionaryFolder()
     };
     QCOMPARE(folderOf(windows), dir.filePath("chosen"));
     QCOMPARE(folderOf(*m_help), m_dir.path());
+}
+
+void TestHelpWindows::ownPageWhenTheFolderHasNone()
+{
+    QTemporaryDir own;
+    QFile page(own.filePath("program.htm"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<p>Başka özgür programlar</p>");
+    page.close();
+    const help::HelpWindows windows(m_dir.filePath("nowhere"), own.path());
+    windows.window(help::HelpTopic::OtherPrograms)->present();
+    QVERIFY(windows.window(help::HelpTopic::OtherPrograms)
+                ->findChild<QTextBrowser *>("Web1")
+                ->toPlainText()
+                .contains("Başka özgür programlar"));
+    windows.window(help::HelpTopic::OtherPrograms)->close();
+}
+
+void TestHelpWindows::f1OpensHowToUse()
+{
+    help(0)->close();  // Formkullan, the window of "Program hakkında"
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_F1);
+    QTRY_VERIFY(help(0)->isVisible());
+    QCOMPARE(help(0)->objectName(), QStringLiteral("Formkullan"));
+    help(0)->close();
 }
 
 QTEST_MAIN(TestHelpWindows)

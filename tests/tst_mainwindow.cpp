@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -71,7 +72,11 @@ void TestMainWindow::layoutFromTheTable()
     for (const ui::ControlSpec &spec : ui::kMainLayout) {
         QWidget *control = window->findChild<QWidget *>(QString::fromLatin1(spec.name));
         QVERIFY2(control, spec.name);
-        QCOMPARE(control->geometry(), QRect(spec.x, spec.y, spec.width, spec.height));
+        // The prompt grows with its text from its left edge; every other control keeps its size.
+        if (QLatin1String(spec.name) == QLatin1String("secl"))
+            QCOMPARE(control->pos(), QPoint(spec.x, spec.y));
+        else
+            QCOMPARE(control->geometry(), QRect(spec.x, spec.y, spec.width, spec.height));
         if (auto *label = qobject_cast<QLabel *>(control); label && *spec.text)
             QCOMPARE(label->text(), QString::fromUtf8(spec.text));
     }
@@ -138,8 +143,21 @@ void TestMainWindow::statusLineFollowsTheTenseTabs()
     testsupport::MessageLog log;
     auto window = start(&m_rows);
     auto *pages = window->findChild<ui::MultiRowTabWidget *>("zsayfa");
+    // The window's activation puts the focus into the page control: the count stays.
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(window->statusText(), QStringLiteral("Kayıt Sayısı: %1").arg(window->table().recordCount()));
+    // The learner entering it (Shift+Tab from the first class button) shows the tense.
+    window->findChild<QWidget *>("o1")->setFocus();
+    QTest::keyClick(window->findChild<QWidget *>("o1"), Qt::Key_Backtab);
+    QVERIFY(pages->hasFocus());
+    QCOMPARE(window->statusText(), QStringLiteral("Geniş Zaman"));
     // Moving over the tabs shows the open page's tense.
-    QTest::mouseMove(pages, pages->tabRect(5).center());
+    window->findChild<QPushButton *>("o9")->click();
+    QVERIFY(window->statusText().startsWith("Kayıt Sayısı"));
+    // (Sent to the control itself: the offscreen platform moves no pointer.)
+    const QPointF over = pages->tabRect(5).center();
+    QMouseEvent move(QEvent::MouseMove, over, pages->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(pages, &move);
     QCOMPARE(window->statusText(), QStringLiteral("Geniş Zaman"));
     // A click on another tab opens it and names its tense.
     QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(2).center());

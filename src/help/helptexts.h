@@ -9,7 +9,7 @@ inline constexpr const char *kQuestionsText = R"(CÜMLE KUR HAKKINDA SIK SORULAN
 Programı küçük bir ekip yazıyor; bire bir sohbet ya da görüşme düzenleyemiyoruz. Bize yazılan iletileri ve sorun kayıtlarını okuyor, sırayla ve yazılı olarak yanıtlıyoruz; hepsine aynı gün yetişemediğimiz için anlayışınızı rica ederiz.
 
 2. Programın internette iki ayrı adresi var mı?
-Programın bir tanıtım sayfası, bir de kaynak kodunun ve sorun kayıtlarının tutulduğu sayfası vardır. İkisinin yeri de programla gelen README dosyasında yazılıdır; bu pencerede adres verilmez.
+Hayır. Program, kaynak koduyla ve belgeleriyle birlikte tek bir paket olarak dağıtılır; programın ne yaptığını, nasıl kurulduğunu ve nasıl geliştirildiğini programla gelen README dosyası ile docs klasörü anlatır.
 
 3. Programı kim yazdı?
 Cümle Kur, Türkçe konuşanların İngilizce cümle kurmayı öğrenmesine yardım etmek isteyen gönüllülerin ortak işidir.
@@ -58,7 +58,7 @@ inline constexpr const char *kUsageText = R"(CÜMLE KUR NASIL KULLANILIR?
 
 9. Sözlük bu programda değiştirilemez. Program klasöründeki itsozluk.MDB şifresiz bir Access dosyasıdır ve başka araçlarla düzenlenebilir; programla gelen kaynaklarda sözlüğü yeniden oluşturmanın yolu da anlatılır.
 
-10. Bir sorunla karşılaşırsanız ya da bir yanlış görürseniz projenin sorun kayıt sayfasına yazın; README dosyasında yeri belirtilmiştir.
+10. Bir sorunla karşılaşırsanız ya da bir yanlış görürseniz programı aldığınız yere (paket deposuna ya da kaynak kodunun bulunduğu yere) bildirin; hangi cümlede ve hangi sayfada olduğunu yazmanız işimizi kolaylaştırır.
 
 İyi çalışmalar, kolay gelsin!
 Cümle Kur ekibi)";
@@ -69,7 +69,7 @@ Cümle Kur'u, İngilizce öğrenirken cümle kurmanın kurallarını bir oyun ka
 
 Program özgür yazılımdır (GPL-3.0 ya da sonrası): kullanabilir, inceleyebilir, değiştirebilir ve paylaşabilirsiniz.
 
-İletişim için programla gelen README dosyasında yeri yazan sorun kayıt sayfasını kullanabilirsiniz.)";
+İletişim için programı aldığınız yerin (paket deposunun ya da kaynak kodunun bulunduğu yerin) sorun bildirme yolunu kullanabilirsiniz.)";
 
 inline constexpr const char *kVersionText = R"(SÜRÜM BİLGİLERİ
 
@@ -79,6 +79,6 @@ Sonraki sürüm: bulunan hataların düzeltilmesi ve daha iyi bir çeviri bölü
 
 Daha sonra: daha çok cümle kalıbı, sözlüğün genişletilmesi ve alıştırmalar.
 
-İstek ve önerilerinizi projenin sorun kayıt sayfasına yazabilirsiniz; yeri README dosyasında belirtilmiştir.)";
+İstek ve önerilerinizi programı aldığınız yere bildirebilirsiniz.)";
 
 }  // namespace help

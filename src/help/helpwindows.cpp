@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -83,8 +84,9 @@ void HelpWindow::showEvent(QShowEvent *event)
     centre(this);
 }
 
-OtherProgramsWindow::OtherProgramsWindow(const QString &folder)
+OtherProgramsWindow::OtherProgramsWindow(const QString &folder, const QString &ownPagesFolder)
     : m_folder(new QLabel(folder, this))
+    , m_ownPagesFolder(ownPagesFolder)
     , m_view(new LocalPageView(this))
 {
     setObjectName(QStringLiteral("Formdiger"));
@@ -108,7 +110,10 @@ QString OtherProgramsWindow::folder() const { return m_folder->text(); }
 
 void OtherProgramsWindow::readPage()
 {
-    const QString page = QDir(folder()).filePath(QStringLiteral("program.htm"));
+    QString page = QDir(folder()).filePath(QStringLiteral("program.htm"));
+    if (!QFileInfo::exists(page) && !m_ownPagesFolder.isEmpty() &&
+        QFileInfo::exists(QDir(m_ownPagesFolder).filePath(QStringLiteral("program.htm"))))
+        page = QDir(m_ownPagesFolder).filePath(QStringLiteral("program.htm"));
     QFile file(page);
     if (!file.open(QIODevice::ReadOnly)) {
         m_view->setHtml(QStringLiteral("<h3>Sayfa bulunamadı</h3><p>%1 açılamadı.</p>").arg(page.toHtmlEscaped()));
@@ -125,10 +130,10 @@ void OtherProgramsWindow::present()
     HelpWindow::present();
 }
 
-HelpWindows::HelpWindows(const QString &otherProgramsFolder)
+HelpWindows::HelpWindows(const QString &otherProgramsFolder, const QString &ownPagesFolder)
     : m_windows{std::make_unique<TextHelpWindow>(kUsage), std::make_unique<TextHelpWindow>(kProgrammer),
                 std::make_unique<TextHelpWindow>(kQuestions), std::make_unique<TextHelpWindow>(kVersion),
-                std::make_unique<OtherProgramsWindow>(otherProgramsFolder)}
+                std::make_unique<OtherProgramsWindow>(otherProgramsFolder, ownPagesFolder)}
 {
     const HelpTopic topics[] = {HelpTopic::Usage, HelpTopic::Programmer, HelpTopic::Questions, HelpTopic::Version,
                                 HelpTopic::OtherPrograms};

@@ -45,27 +45,29 @@ public:
 };
 
 // The page "program.htm" of a folder, in a view that loads local files only and runs no
-// script; it is read again at every showing, and a missing page gives a short notice. The
-// folder is kept in the hidden label "nere".
+// script; it is read again at every showing. Without one there, the tutor's own page from
+// `ownPagesFolder`; without that either, a short notice. The folder is kept in the hidden
+// label "nere".
 class OtherProgramsWindow : public HelpWindow {
     Q_OBJECT
 
 public:
-    explicit OtherProgramsWindow(const QString &folder);
+    explicit OtherProgramsWindow(const QString &folder, const QString &ownPagesFolder = QString());
     void present() override;  // reads the page, then shows the window
     QString folder() const;
 
 private:
     void readPage();
     QLabel *m_folder;
+    QString m_ownPagesFolder;
     QTextBrowser *m_view;
 };
 
 // The five windows, created hidden in the order Formkullan, Formozgec, Formsss, Formsurum,
-// Formdiger; "program.htm" is looked for in `otherProgramsFolder`.
+// Formdiger; "program.htm" is looked for in `otherProgramsFolder`, then in `ownPagesFolder`.
 class HelpWindows {
 public:
-    explicit HelpWindows(const QString &otherProgramsFolder);
+    explicit HelpWindows(const QString &otherProgramsFolder, const QString &ownPagesFolder = QString());
     void present(HelpTopic topic);
     HelpWindow *window(HelpTopic topic) const { return m_byTopic[std::size_t(topic)]; }
     // The windows in the order they were created.

@@ -40,6 +40,7 @@ public:
     // Reads table ET of `path` into the table.
     void load(const QString &path);
 
+    const StartupEnvironment &environment() const { return m_environment; }
     // The folder of a dictionary chosen in the dialog; empty when it was found by itself.
     QString chosenFolder() const { return m_chosenFolder; }
 

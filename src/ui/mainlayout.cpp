@@ -20,10 +20,12 @@ void applyColours(QWidget *widget, const ControlSpec &spec)
 {
     QPalette palette = widget->palette();
     if (spec.foreground != kDefaultColour) {
+        // For the active and inactive groups only: a disabled control keeps the greyed text
+        // that shows it is disabled.
         const QColor colour = QColor::fromRgb(QRgb(spec.foreground));
-        palette.setColor(QPalette::WindowText, colour);
-        palette.setColor(QPalette::ButtonText, colour);
-        palette.setColor(QPalette::Text, colour);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+                palette.setColor(group, role, colour);
     }
     if (spec.background != kDefaultColour) {
         palette.setColor(QPalette::Window, QColor::fromRgb(QRgb(spec.background)));
@@ -65,6 +67,24 @@ QFont fontOf(const FontSpec &spec, const QFont &fallback)
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     return font;
+}
+
+QPalette lightPalette()
+{
+    // The fixed colours were chosen for a light button face: keep it under a dark theme too.
+    QPalette palette(QColor(0xF0, 0xF0, 0xF0), QColor(0xF0, 0xF0, 0xF0));
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(0xF7, 0xF7, 0xF7));
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xDC));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, QColor(0x9A, 0x9A, 0x9A));
+    return palette;
 }
 
 void buildMainLayout(QWidget *client, ControlRegistry &controls)

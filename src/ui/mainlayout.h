@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPalette>
 #include <array>
 
 class QWidget;
@@ -125,6 +126,9 @@ void installFontSubstitutes();
 
 // The font of `spec`, or `fallback` for a control without a font of its own.
 QFont fontOf(const FontSpec &spec, const QFont &fallback);
+
+// The light palette the window's fixed colours were chosen for, with greyed disabled text.
+QPalette lightPalette();
 
 // Builds every control of kMainLayout on `client`, each with its name, place, text, font and
 // colours, and records them in `controls`.

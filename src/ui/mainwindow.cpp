@@ -17,9 +17,15 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void initialiseIconResource() { Q_INIT_RESOURCE(icon); }
 
 namespace ui {
 
@@ -48,7 +54,11 @@ MainWindow::MainWindow(StartupEnvironment environment, QWidget *parent)
     , m_opener(std::move(environment), m_table, m_state, this)
 {
     setObjectName(QStringLiteral("anaekr"));
-    setWindowTitle(QStringLiteral("Cümle Kur – İngilizce cümle kurmayı öğrenin"));
+    // The platform adds the application's name ("… — Cümle Kur").
+    setWindowTitle(QStringLiteral("İngilizce cümle kurmayı öğrenin"));
+    initialiseIconResource();
+    setWindowIcon(QIcon(QStringLiteral(":/org.cumlekur.CumleKur.svg")));
+    setPalette(lightPalette());
     installFontSubstitutes();
 
     auto *client = new QWidget(this);
@@ -83,13 +93,16 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildHelpMenu()
 {
-    QMenu *menu = menuBar()->addMenu(QStringLiteral("Yardım"));
+    QMenu *menu = menuBar()->addMenu(QStringLiteral("&Yardım"));
     menu->setObjectName(QStringLiteral("Yardim"));
     for (const HelpItem &item : kHelpMenu) {
         QAction *action = menu->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
         connect(action, &QAction::triggered, this, [this, topic = item.topic] { showHelp(topic); });
     }
+    // F1: how the program is used.
+    auto *usage = new QShortcut(QKeySequence::HelpContents, this);
+    connect(usage, &QShortcut::activated, this, [this] { showHelp(help::HelpTopic::Usage); });
 }
 
 void MainWindow::connectParts()
@@ -173,6 +186,14 @@ QString MainWindow::otherProgramsFolder() const
 {
     const QString chosen = m_opener.chosenFolder();
     return chosen.isEmpty() ? QDir::currentPath() : chosen;
+}
+
+QString MainWindow::ownPagesFolder() const
+{
+    const StartupEnvironment &environment = m_opener.environment();
+    return QFileInfo::exists(QDir(environment.programDir).filePath(QStringLiteral("program.htm")))
+        ? environment.programDir
+        : environment.dataDir;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -49,6 +49,8 @@ public:
     // Where "program.htm" is: the working directory at start, or the folder of a dictionary
     // chosen in the dialog.
     QString otherProgramsFolder() const;
+    // Where the tutor's own pages are (beside the program, or in the installed data folder).
+    QString ownPagesFolder() const;
 
 protected:
     void showEvent(QShowEvent *event) override;

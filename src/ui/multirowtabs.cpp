@@ -157,7 +157,12 @@ void MultiRowTabWidget::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     update();
-    emit tabFocusEntered();
+    // The learner entering the control (Tab, a click, a shortcut), not the window being
+    // activated or focus handed on by the program.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
+        reason == Qt::ShortcutFocusReason)
+        emit tabFocusEntered();
 }
 
 void MultiRowTabWidget::resizeEvent(QResizeEvent *event)

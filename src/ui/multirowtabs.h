@@ -32,7 +32,7 @@ public:
 
 signals:
     void currentChangedByUser(int index);  // a tab click or the keyboard opened another page
-    void tabFocusEntered();  // the control got the keyboard focus
+    void tabFocusEntered();  // the learner moved the keyboard focus into the control
     void tabAreaHovered();  // the mouse moved over the tab rows
 
 protected:

@@ -3,6 +3,7 @@
 
 #include "controlregistry.h"
 #include "dictionarytable.h"
+#include "mainlayout.h"
 #include "messages.h"
 #include "sentence.h"
 #include "sentencebar.h"
@@ -61,6 +62,7 @@ TurkishWindow::TurkishWindow(const ControlRegistry &controls, const SentenceBar 
 {
     setObjectName(QStringLiteral("Formturkce"));
     setWindowTitle(QStringLiteral("Cümlenin Türkçesi"));
+    setPalette(lightPalette());
     resize(560, 460);
     m_sentence->setObjectName(QStringLiteral("turkcecumle"));
     m_sentence->setReadOnly(true);

@@ -9,6 +9,7 @@
 #include "wordlists.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,6 +44,7 @@ WordBrowser::WordBrowser(const ControlRegistry &controls, dictionary::Dictionary
     , m_orderLabel(controls.get<QLabel>("arasira"))
 {
     m_orderLabel->setAlignment(Qt::AlignCenter);
+    m_prompt->adjustSize();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -76,6 +78,7 @@ WordBrowser::WordBrowser(const ControlRegistry &controls, dictionary::Dictionary
     connect(m_grid, &QAbstractItemView::pressed, this,
             [this](const QModelIndex &index) { runHandler([&] { m_table.setCurrentPosition(index.row()); }); });
     connect(m_grid, &QAbstractItemView::clicked, this, &WordBrowser::wordChosen);
+    m_grid->installEventFilter(this);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.column() == 0)
             emit speakRequested(m_table.visibleField(index.row(), dictionary::Field::Deyim), speech::Language::English);
@@ -89,6 +92,21 @@ WordBrowser::WordBrowser(const ControlRegistry &controls, dictionary::Dictionary
         });
     });
     connect(&m_table, &dictionary::DictionaryTable::currentChanged, this, &WordBrowser::followCurrentRow);
+}
+
+bool WordBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter and Space on the grid's row do what a click on it does.
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+            m_grid->currentIndex().isValid()) {
+            runHandler([this] { m_table.setCurrentPosition(m_grid->currentIndex().row()); });
+            emit wordChosen();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 WordBrowser::~WordBrowser()
@@ -131,6 +149,7 @@ void WordBrowser::showGroup(WordGroup group, const QString &hint)
     // With the dictionary closed this fails, and the prompt and the target stay as they were.
     m_showStatus(recordCountText());
     m_prompt->setText(QString::fromUtf8(spec.prompt));
+    m_prompt->adjustSize();  // the label grows with its text, from its left edge
     if (spec.setsTarget)
         m_state.targetSlot = hint;
 }

@@ -56,6 +56,9 @@ signals:
     // "Dinle" beside the prompt, or a double-click on an English cell: a word to be spoken.
     void speakRequested(const QString &text, speech::Language language);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void searchInOrder(const QString &field);
     void onSearchTextChanged();

@@ -3,6 +3,7 @@
 
 #include "irregularverbs.h"
 #include "verbforms.h"
+#include "wordclasses.h"
 
 #include <QHash>
 #include <QSet>
@@ -10,14 +11,6 @@
 namespace english {
 
 namespace {
-
-QSet<QString> wordSet(std::initializer_list<const char *> words)
-{
-    QSet<QString> set;
-    for (const char *word : words)
-        set.insert(QString::fromLatin1(word));
-    return set;
-}
 
 const QSet<QString> kBeForms = wordSet({"am", "is", "are", "was", "were"});
 const QSet<QString> kHaveForms = wordSet({"have", "has", "had"});
@@ -29,15 +22,7 @@ const QSet<QString> kIngTakers = wordSet({"am", "is", "are", "was", "were", "be"
 // What a finite verb agrees with.
 enum class Agreement { FirstSingular, ThirdSingular, Other };
 
-bool isNoun(const RowsFor &rowsFor, const QString &word)
-{
-    if (!rowsFor)
-        return false;
-    for (const WordRow &row : rowsFor(word))
-        if (row.deyim.compare(word, Qt::CaseInsensitive) == 0 && row.tur.toString() == QLatin1String("isim"))
-            return true;
-    return false;
-}
+bool isNoun(const RowsFor &rowsFor, const QString &word) { return hasWordClass(rowsFor, word, "isim"); }
 
 Agreement agreementOf(const QStringList &subject, const RowsFor &rowsFor)
 {

@@ -3,6 +3,7 @@
 #include "sentencereading.h"
 
 #include "irregularverbs.h"
+#include "wordclasses.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -11,14 +12,6 @@
 namespace english {
 
 namespace {
-
-QSet<QString> wordSet(std::initializer_list<const char *> words)
-{
-    QSet<QString> set;
-    for (const char *word : words)
-        set.insert(QString::fromLatin1(word));
-    return set;
-}
 
 const QSet<QString> kAuxiliaries =
     wordSet({"do", "does", "did", "am", "is", "are", "was", "were", "have", "has", "had", "will", "shall"});
@@ -100,12 +93,7 @@ QStringList expandClitic(const QString &head, const QString &clitic, const QStri
 
 bool hasClass(const RowsFor &rowsFor, const QString &word, const char *wordClass)
 {
-    if (!rowsFor)
-        return false;
-    for (const WordRow &row : rowsFor(word))
-        if (row.deyim.compare(word, Qt::CaseInsensitive) == 0 && row.tur.toString() == QString::fromUtf8(wordClass))
-            return true;
-    return false;
+    return hasWordClass(rowsFor, word, wordClass);
 }
 
 // An adverb's kind from the dictionary (h, y, z), or empty.

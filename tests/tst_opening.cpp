@@ -2,6 +2,7 @@
 // real Access-made files, files too short or not Jet at all, one that cannot be read, the
 // two files that break libmdb, a read-only dictionary, and the open-file dialog.
 #include "dictionaryfile.h"
+#include "dictionaryloader.h"
 #include "jetfile.h"
 #include "mainwindow.h"
 #include "sentencebar.h"
@@ -9,8 +10,11 @@
 #include "tutorfixture.h"
 
 #include <QElapsedTimer>
+#include <QLocalServer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using testsupport::row;
 
@@ -25,6 +29,10 @@ private slots:
     void opensAtStartup();
     void looksBesideThenInTheDataFolder_data();
     void looksBesideThenInTheDataFolder();
+    void notARegularFile_data();
+    void notARegularFile();
+    void aHelperSendingEndlessText();
+    void aHelperLeavesNothingBehind();
 };
 
 void TestOpening::signature_data()
@@ -92,6 +100,9 @@ void TestOpening::opensAtStartup_data()
     QTest::newRow("file that makes libmdb loop") << "fixture:damaged/hangs-reader.mdb"
                                                  << "" << false << ""
                                                  << "ilerlemiyor" << -1;
+    QTest::newRow("a dictionary cut to half") << "cut"
+                                              << "" << false << ""
+                                              << "kaydın yalnızca" << -1;
     QTest::newRow("dialog cancelled") << "nothing"
                                       << "" << true << "No Database Selected"
                                       << "" << -1;
@@ -144,6 +155,14 @@ void TestOpening::opensAtStartup()
         file.write(bytes);
     } else if (beside == "folder") {
         QVERIFY(QDir().mkpath(target));
+    } else if (beside == "cut") {
+        // Enough rows for many data pages, then the file's second half gone.
+        std::vector<jetwriter::DictionaryRow> many;
+        for (int i = 0; i < 6000; ++i)
+            many.push_back(row(("word" + std::to_string(i)).c_str(), "anlam", "isim", ""));
+        QVERIFY(testsupport::writeDictionary(target, many));
+        QFile file(target);
+        QVERIFY(file.resize(file.size() / 2));
     }
 
     testsupport::MessageLog log;
@@ -216,6 +235,110 @@ void TestOpening::looksBesideThenInTheDataFolder()
     QCOMPARE(dialog, asked);
     QCOMPARE(window.table().visibleCount(), records);
     QVERIFY(log.errors.isEmpty() && log.information.isEmpty());
+}
+
+void TestOpening::notARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a named pipe without a writer") << "fifo"
+                                                   << "bir adlandırılmış boru (FIFO)";
+    QTest::newRow("a socket") << "socket"
+                              << "bir soket";
+    QTest::newRow("a link to a pipe") << "link"
+                                      << "bir adlandırılmış boru (FIFO)";
+}
+
+void TestOpening::notARegularFile()
+{
+    // The window comes up at once with the dictionary closed, and the error box says what
+    // the name is instead of a file.
+    QFETCH(QString, kind);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    const QString target = dir.filePath("itsozluk.MDB");
+    QLocalServer server;
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    } else if (kind == "socket") {
+        QVERIFY(server.listen(target));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+        QVERIFY(QFile::link(dir.filePath("pipe"), target));
+    }
+    testsupport::MessageLog log;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ui::MainWindow window(
+        ui::StartupEnvironment{dir.path(), QString(), [](QWidget *, const QString &) { return QString(); }});
+    QVERIFY2(elapsed.elapsed() < 1000, "the window took more than a second");
+    QVERIFY2(log.errors.size() == 1, qPrintable(log.errors.join(" | ")));
+    QVERIFY2(log.errors.front().contains(named), qPrintable(log.errors.front()));
+    QVERIFY(!window.table().isActive());
+}
+
+// A valid header and nothing more: what the fake helpers are given.
+QString headerOnlyDictionary(QTemporaryDir &dir)
+{
+    const QString target = dir.filePath("itsozluk.MDB");
+    QFile file(target);
+    [&] { QVERIFY(file.open(QIODevice::WriteOnly)); }();
+    QByteArray bytes("\x00\x01\x00\x00Standard Jet DB", 19);
+    bytes.append(QByteArray(4096 - bytes.size(), '\0'));
+    file.write(bytes);
+    return target;
+}
+
+void TestOpening::aHelperSendingEndlessText()
+{
+    // Rows of the largest fields without end, for a 4 KiB file: stopped with a message long
+    // before this process's memory grows.
+    QTemporaryDir dir;
+    headerOnlyDictionary(dir);
+    dictionary::DictionaryLoader::setHelperPath(QStringLiteral(FAKE_READER_PATH));
+    qputenv("CUMLEKUR_FAKE_READER", "endless");
+    testsupport::MessageLog log;
+    ui::MainWindow window(
+        ui::StartupEnvironment{dir.path(), QString(), [](QWidget *, const QString &) { return QString(); }});
+    qunsetenv("CUMLEKUR_FAKE_READER");
+    testsupport::useBuiltReaderHelper();
+    QCOMPARE(log.errors.size(), 1);
+    QVERIFY2(log.errors.front().contains("çok metin"), qPrintable(log.errors.front()));
+    QVERIFY(!window.table().isActive());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    QVERIFY2(usage.ru_maxrss < 400 * 1024, qPrintable(QString("peak %1 KiB").arg(usage.ru_maxrss)));
+}
+
+void TestOpening::aHelperLeavesNothingBehind()
+{
+    // A helper that started a child and then stalls: stopping it stops the child too.
+    QTemporaryDir dir;
+    headerOnlyDictionary(dir);
+    const QString pidFile = dir.filePath("child.pid");
+    dictionary::DictionaryLoader::setHelperPath(QStringLiteral(FAKE_READER_PATH));
+    qputenv("CUMLEKUR_FAKE_READER", "orphan");
+    qputenv("CUMLEKUR_FAKE_READER_PIDFILE", QFile::encodeName(pidFile));
+    testsupport::MessageLog log;
+    ui::MainWindow window(
+        ui::StartupEnvironment{dir.path(), QString(), [](QWidget *, const QString &) { return QString(); }});
+    qunsetenv("CUMLEKUR_FAKE_READER");
+    qunsetenv("CUMLEKUR_FAKE_READER_PIDFILE");
+    testsupport::useBuiltReaderHelper();
+    QCOMPARE(log.errors.size(), 1);
+    QVERIFY2(log.errors.front().contains("ilerlemiyor"), qPrintable(log.errors.front()));
+    QFile pid(pidFile);
+    QVERIFY(pid.open(QIODevice::ReadOnly));
+    const QString child = QString::fromLatin1(pid.readAll()).trimmed();
+    QVERIFY(!child.isEmpty());
+    // Gone, or only a zombie waiting for its new parent to collect it.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !QFile::exists("/proc/" + child) ||
+            [&] {
+                QFile status("/proc/" + child + "/stat");
+                return !status.open(QIODevice::ReadOnly) || status.readAll().contains(") Z ");
+            }(),
+        5000);
 }
 
 QTEST_MAIN(TestOpening)

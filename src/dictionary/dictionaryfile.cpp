@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 
 namespace dictionary {
 
@@ -20,9 +21,26 @@ bool hasJetSignature(const QByteArray &header)
 
 bool hasJetHeader(const QString &path)
 {
+    // Only a regular file (after links) is opened: a pipe without a writer would block the
+    // opening for ever, a device might never end.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path.toStdString(), error);
+    const auto notADictionary = [&](const char *what) {
+        return DataError(
+            QStringLiteral("\"%1\" %2; sözlük dosyası olarak okunamaz.").arg(path, QString::fromUtf8(what)));
+    };
+    switch (status.type()) {
+    case std::filesystem::file_type::directory: throw notADictionary("bir klasör");
+    case std::filesystem::file_type::fifo: throw notADictionary("bir adlandırılmış boru (FIFO)");
+    case std::filesystem::file_type::socket: throw notADictionary("bir soket");
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character: throw notADictionary("bir aygıt dosyası");
+    case std::filesystem::file_type::regular:
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::none: break;  // opening says what is wrong with it
+    default: throw notADictionary("düz bir dosya değil");
+    }
     QFile file(path);
-    if (QFileInfo(path).isDir())
-        throw DataError(QStringLiteral("\"%1\" bir klasör; sözlük dosyası olarak okunamaz.").arg(path));
     if (!file.open(QIODevice::ReadOnly))
         throw DataError(QStringLiteral("\"%1\" dosyası açılamadı: %2").arg(path, file.errorString()));
     const QByteArray header = file.read(kHeaderBytes);

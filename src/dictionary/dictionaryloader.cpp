@@ -9,10 +9,26 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <csignal>
+#include <unistd.h>
 
 namespace dictionary {
 
 namespace {
+
+// Stops the helper's process group: the helper and everything it started.
+void stopGroup(qint64 leader)
+{
+    if (leader > 0)
+        ::kill(-pid_t(leader), SIGKILL);
+}
+
+void stopHelper(QProcess &process)
+{
+    stopGroup(process.processId());
+    process.kill();
+    process.waitForFinished(2000);
+}
 
 QString &helperPathOverride()
 {
@@ -42,13 +58,21 @@ IndexedRows DictionaryLoader::load(const QString &path, const std::function<void
     process.setArguments({path});
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardErrorFile(QProcess::nullDevice());
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(10000))
         throw LoadError(
             QStringLiteral("Sözlük okuyucu program (%1) çalıştırılamadı: %2").arg(helper, process.errorString()));
+    const qint64 helperGroup = process.processId();  // the helper leads a process group of its own
 
-    // A row takes at least a few bytes of the file: more rows than that means a loop.
-    const qint64 rowLimit = std::max<qint64>(1000, QFileInfo(path).size() / 8);
+    // A row takes at least a few bytes of the file: more rows than that means a loop. And
+    // a file holds no more text than a few times its size (compressed text doubles at most
+    // in UTF-8, each row adds a few bytes of lengths): more than that is stopped long before
+    // memory runs short.
+    const qint64 fileSize = QFileInfo(path).size();
+    const qint64 rowLimit = std::max<qint64>(1000, fileSize / 8);
+    const qint64 byteLimit = 8 * fileSize + (1 << 20);
+    qint64 bytesReceived = 0;
     RowStreamDecoder decoder;
     std::optional<IndexSorter> sorter;  // made when the row count is known; ends before the rows
     QElapsedTimer sinceLastData;
@@ -58,16 +82,21 @@ IndexedRows DictionaryLoader::load(const QString &path, const std::function<void
         if (bytes.isEmpty())
             return;
         sinceLastData.restart();
+        bytesReceived += bytes.size();
+        if (bytesReceived > byteLimit) {
+            stopHelper(process);
+            throw LoadError(QStringLiteral("Sözlük dosyası okunurken okuyucu %1 baytlık bir dosyada olamayacak kadar "
+                                           "çok metin gönderdi; dosya bozuk olabilir. Okuma durduruldu.")
+                                .arg(fileSize));
+        }
         try {
             decoder.feed(bytes);
         } catch (const LoadError &) {
-            process.kill();
-            process.waitForFinished(2000);
+            stopHelper(process);
             throw;
         }
         if (qint64(decoder.rows().size()) > rowLimit) {
-            process.kill();
-            process.waitForFinished(2000);
+            stopHelper(process);
             throw LoadError(QStringLiteral("Sözlük dosyası okunurken okuyucu dosyada olamayacak kadar çok satır "
                                            "gönderdi; dosya bozuk olabilir."));
         }
@@ -82,14 +111,14 @@ IndexedRows DictionaryLoader::load(const QString &path, const std::function<void
         process.waitForReadyRead(100);
         drain();
         if (process.state() != QProcess::NotRunning && sinceLastData.elapsed() > kStallMilliseconds) {
-            process.kill();
-            process.waitForFinished(2000);
+            stopHelper(process);
             throw LoadError(QStringLiteral("Sözlük dosyası okunurken okuyucu %1 saniyedir ilerlemiyor; dosya bozuk "
                                            "olabilir. Okuma durduruldu.")
                                 .arg(kStallMilliseconds / 1000));
         }
     }
     drain();
+    stopGroup(helperGroup);  // whatever the helper left behind goes with it
 
     if (decoder.error())
         throw LoadError(QStringLiteral("Sözlük dosyası okunamadı: %1.").arg(*decoder.error()));
@@ -98,6 +127,13 @@ IndexedRows DictionaryLoader::load(const QString &path, const std::function<void
     if (!decoder.finishedCount())
         throw LoadError(QStringLiteral("Sözlük okuyucu program yarıda kaldı (çıkış kodu %1); dosya bozuk olabilir.")
                             .arg(process.exitCode()));
+    // A table that declares more rows than could be read is damaged (cut short, or
+    // overwritten): the learner is told, and the dictionary stays closed.
+    if (decoder.announcedCount() && qint64(*decoder.announcedCount()) != qint64(decoder.rows().size()))
+        throw LoadError(QStringLiteral("Sözlük dosyası bozuk: tablodaki %1 kaydın yalnızca %2 tanesi okunabildi. "
+                                       "Eksik bir sözlük açılmadı; dosyayı yeniden kurun ya da kopyalayın.")
+                            .arg(*decoder.announcedCount())
+                            .arg(decoder.rows().size()));
     FieldIndexes indexes = sorter ? sorter->finish() : FieldIndexes{};
     return {std::move(decoder.rows()), std::move(indexes)};
 }

@@ -289,25 +289,48 @@ QString headerOnlyDictionary(QTemporaryDir &dir)
     return target;
 }
 
+// A line of /proc/self/status in KiB ("VmRSS", "VmHWM"), or -1.
+long statusKiB(const char *name)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(QByteArray(name) + ':'))
+            return line.mid(qstrlen(name) + 1).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
 void TestOpening::aHelperSendingEndlessText()
 {
     // Rows of the largest fields without end, for a 4 KiB file: stopped with a message long
-    // before this process's memory grows.
+    // before memory grows. The peak is measured for this opening alone (writing 5 to
+    // clear_refs resets it): it may grow by no more than 64 MiB.
     QTemporaryDir dir;
     headerOnlyDictionary(dir);
     dictionary::DictionaryLoader::setHelperPath(QStringLiteral(FAKE_READER_PATH));
     qputenv("CUMLEKUR_FAKE_READER", "endless");
+    QFile clearRefs("/proc/self/clear_refs");
+    const bool peakReset = clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+    clearRefs.close();
+    const long before = statusKiB("VmRSS");
     testsupport::MessageLog log;
-    ui::MainWindow window(
-        ui::StartupEnvironment{dir.path(), QString(), [](QWidget *, const QString &) { return QString(); }});
+    QElapsedTimer elapsed;
+    elapsed.start();
+    {
+        ui::MainWindow window(
+            ui::StartupEnvironment{dir.path(), QString(), [](QWidget *, const QString &) { return QString(); }});
+        QVERIFY(!window.table().isActive());
+    }
+    const long peak = statusKiB("VmHWM");
     qunsetenv("CUMLEKUR_FAKE_READER");
     testsupport::useBuiltReaderHelper();
+    QVERIFY2(elapsed.elapsed() < 10000, "the endless helper was not stopped in time");
     QCOMPARE(log.errors.size(), 1);
     QVERIFY2(log.errors.front().contains("çok metin"), qPrintable(log.errors.front()));
-    QVERIFY(!window.table().isActive());
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    QVERIFY2(usage.ru_maxrss < 400 * 1024, qPrintable(QString("peak %1 KiB").arg(usage.ru_maxrss)));
+    if (!peakReset || before < 0 || peak < 0)
+        QSKIP("this kernel does not let a process reset its peak memory; the stop and its message are checked");
+    QVERIFY2(peak - before < 64 * 1024, qPrintable(QString("the peak grew by %1 KiB").arg(peak - before)));
 }
 
 void TestOpening::aHelperLeavesNothingBehind()

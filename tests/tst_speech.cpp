@@ -88,7 +88,8 @@ void TestSpeech::aNewerTextCancelsTheOneUnderWay()
     speech::Speaker speaker;
     QSignalSpy synthesised(&speaker, &speech::Speaker::synthesised);
     QSignalSpy first(&speaker, &speech::Speaker::firstSamples);
-    speaker.speak(QStringLiteral("She is reading a book in the garden now. ").repeated(20), Language::English);
+    // Long enough (about eight minutes of speech) that the second text comes while it is made.
+    speaker.speak(QStringLiteral("She is reading a book in the garden now. ").repeated(200), Language::English);
     QVERIFY(first.wait(5000));
     speaker.speak(QStringLiteral("Kitap okuyorum."), Language::Turkish);
     QTRY_COMPARE_WITH_TIMEOUT(synthesised.size(), 2, 10000);

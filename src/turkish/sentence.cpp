@@ -76,19 +76,19 @@ TurkishSentence renderTurkish(const english::ReadSentence &sentence, const engli
     TurkishSentence result;
     const QString verbBase = english::verbBase(sentence.verb, rowsFor);
 
-    bool forOrSince = false, never = false;
+    // Words that change the verb: for/since (a time counted up to now), never (negative and
+    // hiç), ever (hiç).
+    bool forOrSince = false, never = false, ever = false;
     for (const english::Phrase &phrase : sentence.phrases) {
         forOrSince = forOrSince || containsWord(phrase.text, "for") || containsWord(phrase.text, "since");
         never = never || containsWord(phrase.text, "never");
+        ever = ever || containsWord(phrase.text, "ever");
     }
     // "for two years" with a perfect tense counts the time up to then: iki yıldır.
     const bool perfect = sentence.tense == english::Tense::PresentPerfect ||
         sentence.tense == english::Tense::PresentPerfectContinuous ||
         sentence.tense == english::Tense::PastPerfectContinuous ||
         sentence.tense == english::Tense::FuturePerfectContinuous;
-    bool ever = false;
-    for (const english::Phrase &phrase : sentence.phrases)
-        ever = ever || containsWord(phrase.text, "ever");
 
     // The subject, or the question word standing for it ("who reads books").
     const QString questionWordText = sentence.questionWord;

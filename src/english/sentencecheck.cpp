@@ -337,8 +337,13 @@ QString articleFor(const QString &word)
 
 SentenceCheck checkSentence(const QString &text, const ReadSentence *joined, const RowsFor &rowsFor)
 {
+    return checkSentence(text, readSentence(text, rowsFor), joined, rowsFor);
+}
+
+SentenceCheck checkSentence(const QString &text, const ReadSentence &reading, const ReadSentence *joined,
+                            const RowsFor &rowsFor)
+{
     SentenceCheck check;
-    const ReadSentence reading = readSentence(text, rowsFor);
     Draft draft(text);
     if (draft.size() == 0)
         return check;

@@ -23,6 +23,9 @@ struct SentenceCheck {
 // pattern's slots: then the page's tense and form count (a Simple Present page's "she read"
 // wants "reads"); the words always come from the text.
 SentenceCheck checkSentence(const QString &text, const ReadSentence *joined, const RowsFor &rowsFor);
+// The same, for a caller that has read `text` already (`typed` is readSentence(text)).
+SentenceCheck checkSentence(const QString &text, const ReadSentence &typed, const ReadSentence *joined,
+                            const RowsFor &rowsFor);
 
 // "a" or "an" before `word`, by its sound: an apple, an hour, a university, a one-way street.
 QString articleFor(const QString &word);

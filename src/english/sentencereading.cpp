@@ -91,11 +91,6 @@ QStringList expandClitic(const QString &head, const QString &clitic, const QStri
     return {head + u'\'' + clitic};
 }
 
-bool hasClass(const RowsFor &rowsFor, const QString &word, const char *wordClass)
-{
-    return hasWordClass(rowsFor, word, wordClass);
-}
-
 // An adverb's kind from the dictionary (h, y, z), or empty.
 QString adverbKind(const RowsFor &rowsFor, const QString &word)
 {
@@ -155,7 +150,6 @@ public:
             sentence.verb = m_words[m_next++];
         }
         sentence.layout.auxiliaries = m_auxiliaryIndexes;
-        sentence.words = m_written;
         static const QSet<QString> pastTime = wordSet({"yesterday", "ago", "last"});
         for (qsizetype i = m_next; i < m_words.size(); ++i)
             m_pastTimeWord = m_pastTimeWord || pastTime.contains(m_words[i]);
@@ -214,9 +208,10 @@ private:
             if (kDeterminers.contains(at(m_next)))
                 ++m_next;
             // Adjectives while a noun or another adjective follows: "the long letter".
-            while (m_next + 1 < m_words.size() && hasClass(m_rowsFor, at(m_next), "sıfat") &&
-                   !isAuxiliaryAt(m_next + 1) &&
-                   (hasClass(m_rowsFor, at(m_next + 1), "isim") || hasClass(m_rowsFor, at(m_next + 1), "sıfat")))
+            while (
+                m_next + 1 < m_words.size() && hasWordClass(m_rowsFor, at(m_next), "sıfat") &&
+                !isAuxiliaryAt(m_next + 1) &&
+                (hasWordClass(m_rowsFor, at(m_next + 1), "isim") || hasWordClass(m_rowsFor, at(m_next + 1), "sıfat")))
                 ++m_next;
             if (m_next < m_words.size() && !isAuxiliaryAt(m_next))
                 ++m_next;
@@ -240,7 +235,7 @@ private:
                 sentence.phrases.push_back({Role::TimeAdverb, m_written[m_next]});
             } else if (word == QLatin1String("going") && following == QLatin1String("to") &&
                        m_next + 2 < m_words.size() && !kDeterminers.contains(at(m_next + 2)) &&
-                       (!m_rowsFor || hasClass(m_rowsFor, at(m_next + 2), "fiil"))) {
+                       (!m_rowsFor || hasWordClass(m_rowsFor, at(m_next + 2), "fiil"))) {
                 m_goingTo = true;
                 ++m_next;
             } else if ((isAuxiliaryAt(m_next) || word == QLatin1String("been") || word == QLatin1String("be") ||
@@ -266,11 +261,11 @@ private:
             return looksLikeParticiple(following) || following == QLatin1String("not") ||
                 kChainAdverbs.contains(following) || !m_auxiliaries.isEmpty() ||
                 IrregularVerbTables::BaseOfPast(following).has_value() ||
-                (hasClass(m_rowsFor, following, "fiil") && !hasClass(m_rowsFor, following, "isim") &&
-                 !hasClass(m_rowsFor, following, "sıfat"));
+                (hasWordClass(m_rowsFor, following, "fiil") && !hasWordClass(m_rowsFor, following, "isim") &&
+                 !hasWordClass(m_rowsFor, following, "sıfat"));
         if (word == QLatin1String("do") || word == QLatin1String("does") || word == QLatin1String("did"))
             return following == QLatin1String("not") || kChainAdverbs.contains(following) ||
-                hasClass(m_rowsFor, following, "fiil") || !m_rowsFor;
+                hasWordClass(m_rowsFor, following, "fiil") || !m_rowsFor;
         if (word == QLatin1String("am") || word == QLatin1String("is") || word == QLatin1String("are") ||
             word == QLatin1String("was") || word == QLatin1String("were") || word == QLatin1String("be") ||
             word == QLatin1String("been"))
@@ -290,14 +285,14 @@ private:
         if (!m_rowsFor || kDeterminers.contains(following) || kPronouns.contains(following))
             return false;
         if (be == QLatin1String("been") || be == QLatin1String("be"))
-            return hasClass(m_rowsFor, following, "fiil") || looksLikeParticiple(following);
+            return hasWordClass(m_rowsFor, following, "fiil") || looksLikeParticiple(following);
         if (IrregularVerbTables::BaseOfPast(following) || IrregularVerbTables::BaseOf(following))
             return true;
-        if (following.endsWith(QLatin1String("ed")) && hasClass(m_rowsFor, following.chopped(2), "fiil"))
+        if (following.endsWith(QLatin1String("ed")) && hasWordClass(m_rowsFor, following.chopped(2), "fiil"))
             return true;
         // A verb that is no adjective or adverb (is play); a noun may be one too (is work).
-        return hasClass(m_rowsFor, following, "fiil") && !hasClass(m_rowsFor, following, "sıfat") &&
-            !hasClass(m_rowsFor, following, "zarf");
+        return hasWordClass(m_rowsFor, following, "fiil") && !hasWordClass(m_rowsFor, following, "sıfat") &&
+            !hasWordClass(m_rowsFor, following, "zarf");
     }
 
     Tense tenseOf(const QString &verb) const
@@ -453,10 +448,10 @@ QString verbBase(const QString &written, const RowsFor &rowsFor)
         return word;
     // An irregular past before a verb of the same spelling: saw → see, found → find.
     if (const std::optional<QString> base = IrregularVerbTables::BaseOfPast(word);
-        base && hasClass(rowsFor, *base, "fiil"))
+        base && hasWordClass(rowsFor, *base, "fiil"))
         return *base;
     for (const QString &form : lookupForms(word, false))
-        if (hasClass(rowsFor, form, "fiil"))
+        if (hasWordClass(rowsFor, form, "fiil"))
             return form;
     return word;
 }

@@ -51,8 +51,7 @@ struct ReadSentence {
     QString subject;  // as written: "she", "the boy", "Ahmet"
     QString verb;  // the main verb as written: "reading", "seen", "reads"
     std::vector<Phrase> phrases;
-    // Typed text only: its words as sentenceWords gives them, and where each part stands.
-    QStringList words;
+    // Typed text only: where each part stands among its words (sentenceWords).
     SentenceLayout layout;
 };
 

@@ -104,7 +104,6 @@ void Speaker::play(int generation, const Synthesis &synthesis)
     m_buffer.open(QIODevice::ReadOnly);
     m_sink = std::make_unique<QAudioSink>(device, format);
     m_sink->start(&m_buffer);
-    emit playing();
 }
 
 }  // namespace speech

@@ -34,7 +34,6 @@ signals:
     void firstSamples();
     // A synthesis ended, cancelled by a newer text or whole.
     void synthesised(int samples, bool cancelled);
-    void playing();
 
 private:
     void play(int generation, const Synthesis &synthesis);

@@ -330,7 +330,7 @@ ConjugatedVerb conjugate(const QString &infinitive, const Conjugation &conjugati
     return verb.result();
 }
 
-ConjugatedVerb copula(const QString &predicate, Person person, bool past, bool negative, bool question, bool proper)
+ConjugatedVerb copula(const QString &predicate, Person person, bool past, bool negative, bool question)
 {
     Builder verb;
     verb.stem(predicate, QString());
@@ -342,9 +342,6 @@ ConjugatedVerb copula(const QString &predicate, Person person, bool past, bool n
             personalEnding(verb, person);
         verb.word(QStringLiteral("mI"), kQuestion);
     }
-    // A name keeps its spelling: the ending follows an apostrophe.
-    const bool apostrophe = proper && !negative && !question;
-    const ConjugatedVerb before = verb.result();
     if (past) {
         verb.suffix(QStringLiteral("(y)DI"), kCopulaPast);
         if (!(question && plural3))
@@ -352,10 +349,7 @@ ConjugatedVerb copula(const QString &predicate, Person person, bool past, bool n
     } else if (!(question && plural3)) {
         personalEnding(verb, person);
     }
-    ConjugatedVerb result = verb.result();
-    if (apostrophe && result.text.size() > before.text.size())
-        result.text.insert(before.text.size(), u'\'');
-    return result;
+    return verb.result();
 }
 
 QString ConjugatedVerb::breakdown() const

@@ -56,9 +56,8 @@ ConjugatedVerb conjugate(const QString &infinitive, const Conjugation &conjugati
 
 // `predicate` with the copula "to be" in the present or the past: öğretmenim, evdeydin,
 // öğretmen değilim, evde misin, öğretmen değil miydin. The predicate's last word takes the
-// endings (after an apostrophe when `proper`: Ahmet'im).
-ConjugatedVerb copula(const QString &predicate, Person person, bool past, bool negative, bool question,
-                      bool proper = false);
+// endings.
+ConjugatedVerb copula(const QString &predicate, Person person, bool past, bool negative, bool question);
 
 // The person's name as the breakdown gives it: "2. tekil kişi".
 QString personName(Person person);

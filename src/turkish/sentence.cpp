@@ -44,11 +44,6 @@ QString withoutIndefiniteArticle(const QString &text)
     return first == QLatin1String("a") || first == QLatin1String("an") ? text.section(u' ', 1) : text;
 }
 
-bool containsWord(const QString &text, const char *word)
-{
-    return english::sentenceWords(text).contains(QString::fromLatin1(word), Qt::CaseInsensitive);
-}
-
 }  // namespace
 
 Tense turkishTense(english::Tense tense, bool forOrSince)
@@ -80,9 +75,12 @@ TurkishSentence renderTurkish(const english::ReadSentence &sentence, const engli
     // hiç), ever (hiç).
     bool forOrSince = false, never = false, ever = false;
     for (const english::Phrase &phrase : sentence.phrases) {
-        forOrSince = forOrSince || containsWord(phrase.text, "for") || containsWord(phrase.text, "since");
-        never = never || containsWord(phrase.text, "never");
-        ever = ever || containsWord(phrase.text, "ever");
+        for (const QString &word : english::sentenceWords(phrase.text)) {
+            const QString lower = word.toLower();
+            forOrSince = forOrSince || lower == QLatin1String("for") || lower == QLatin1String("since");
+            never = never || lower == QLatin1String("never");
+            ever = ever || lower == QLatin1String("ever");
+        }
     }
     // "for two years" with a perfect tense counts the time up to then: iki yıldır.
     const bool perfect = sentence.tense == english::Tense::PresentPerfect ||

@@ -129,11 +129,13 @@ void TurkishWindow::refresh()
 {
     const QString text = m_sentenceBar.sentenceBox()->text();
     const english::RowsFor lookup = rowsOf(m_table);
-    const english::ReadSentence reading = m_state.lastJoin && m_state.lastJoin->text == text
-        ? m_state.lastJoin->reading
-        : english::readSentence(text, lookup);
-    showCheck(text, lookup);
-    const turkish::TurkishSentence turkish = turkish::renderTurkish(reading, lookup);
+    // The text is read once: the check always needs it; the Turkish takes the slots'
+    // reading while the box holds what the last join wrote.
+    const english::ReadSentence typed = english::readSentence(text, lookup);
+    const english::ReadSentence *joined =
+        m_state.lastJoin && m_state.lastJoin->text == text ? &m_state.lastJoin->reading : nullptr;
+    showCheck(english::checkSentence(text, typed, joined, lookup));
+    const turkish::TurkishSentence turkish = turkish::renderTurkish(joined ? *joined : typed, lookup);
     m_sentence->setText(turkish.text);
     m_sentence->setCursorPosition(0);
     m_breakdown->setText(turkish.verb.morphemes.empty() ? QString() : turkish.verb.breakdown());
@@ -146,11 +148,8 @@ void TurkishWindow::refresh()
     }
 }
 
-void TurkishWindow::showCheck(const QString &text, const english::RowsFor &lookup)
+void TurkishWindow::showCheck(const english::SentenceCheck &check)
 {
-    const bool joined = m_state.lastJoin && m_state.lastJoin->text == text;
-    const english::SentenceCheck check =
-        english::checkSentence(text, joined ? &m_state.lastJoin->reading : nullptr, lookup);
     m_mended = check.mended;
     m_mendButton->setEnabled(!check.findings.isEmpty());
     if (check.mended.isEmpty())

@@ -4,6 +4,7 @@
 // box. A joined sentence is read from its pattern's slots, anything else from its text.
 #pragma once
 
+#include "sentencecheck.h"
 #include "synthesizer.h"
 #include "translation.h"
 #include "tutorstate.h"
@@ -41,7 +42,7 @@ signals:
 
 private:
     void open();
-    void showCheck(const QString &text, const english::RowsFor &lookup);
+    void showCheck(const english::SentenceCheck &check);
     void mend();
 
     const SentenceBar &m_sentenceBar;

@@ -11,6 +11,7 @@
 #include "phonology.h"
 #include "sentence.h"
 #include "turkishcheck.h"
+#include "verbparses.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -209,52 +210,6 @@ std::function<QString(int)> slotsFrom(const core::PatternSpec &pattern, const en
         }
     }
     return [texts](int id) { return texts.value(id); };
-}
-
-const char *const kPersonTags[] = {"A1SG", "A2SG", "A3SG", "A1PL", "A2PL", "A3PL"};
-
-// The parse the analyser must find for each word of a conjugated form (docs/turkish.md).
-QStringList expectedParses(const QString &root, const Conjugation &c)
-{
-    const QString verb = root + QStringLiteral("+VERB+") + (c.negative ? "NEG" : "POS") + u'+';
-    const QString person = QString::fromLatin1(kPersonTags[int(c.person)]);
-    const bool plural3 = c.person == Person::ThirdPlural;
-    const QString particle = QStringLiteral("mi+QUES+PRES+");
-    switch (c.tense) {
-    case Tense::Aorist:
-    case Tense::Progressive:
-    case Tense::Reported:
-    case Tense::Future: {
-        const QString tag = c.tense == Tense::Aorist ? "AOR"
-            : c.tense == Tense::Progressive          ? "PROG1"
-            : c.tense == Tense::Reported             ? "NARR"
-                                                     : "FUT";
-        if (!c.question)
-            return {verb + tag + u'+' + person};
-        return plural3 ? QStringList{verb + tag + "+A3PL", particle + "A3SG"}
-                       : QStringList{verb + tag + "+A3SG", particle + person};
-    }
-    case Tense::Past:
-        return c.question ? QStringList{verb + "PAST+" + person, particle + "A3SG"}
-                          : QStringList{verb + "PAST+" + person};
-    case Tense::PastProgressive:
-    case Tense::PastPerfect: {
-        const QString tag = c.tense == Tense::PastProgressive ? "PROG1" : "NARR";
-        if (!c.question)
-            return {plural3 ? verb + tag + "+A3PL+PAST" : verb + tag + "+PAST+" + person};
-        return plural3 ? QStringList{verb + tag + "+A3PL", "mi+QUES+PAST+A3SG"}
-                       : QStringList{verb + tag + "+A3SG", "mi+QUES+PAST+" + person};
-    }
-    case Tense::FutureProgressive:
-    case Tense::FuturePerfect: {
-        const QString main = verb + (c.tense == Tense::FutureProgressive ? "PROG1" : "NARR") + "+A3SG";
-        if (!c.question)
-            return {main, "ol+VERB+POS+FUT+" + person};
-        return plural3 ? QStringList{main, "ol+VERB+POS+FUT+A3PL", particle + "A3SG"}
-                       : QStringList{main, "ol+VERB+POS+FUT+A3SG", particle + person};
-    }
-    }
-    return {};
 }
 
 // The tenses the rendering uses (the table in docs/turkish.md).
@@ -491,7 +446,7 @@ void TestTurkish::everyVerbFormThroughTheAnalyser()
                     for (const bool question : {false, true}) {
                         const Conjugation c{tense, Person(person), negative, question};
                         const QStringList written = conjugate(verb, c).text.split(u' ');
-                        const QStringList expected = expectedParses(verbStem(verb), c);
+                        const QStringList expected = turkishcheck::expectedVerbParses(verbStem(verb), c);
                         QCOMPARE(written.size(), expected.size());
                         for (qsizetype i = 0; i < written.size(); ++i)
                             words.push_back({written[i], expected[i]});
@@ -528,6 +483,9 @@ void TestTurkish::nounFormsThroughTheAnalyser()
         {"kırlangıçbalığı", "a compound that ends in its possessive takes -n- (kırlangıçbalığını)"},
         {"beygirgücü", "a compound that ends in its possessive takes -n- (beygirgücünü)"},
         {"mahal", "the analyser reads mahallim (my place) only as mahalli + -m"},
+        {"buzdolabı", "a compound that ends in its possessive takes -n- (buzdolabını)"},
+        {"koyun", "the analyser reads koyunu, koyuna only as forms of koy (bay)"},
+        {"koç", "the analyser reads koçu, koçum only as forms of a noun koçu"},
     };
     std::vector<std::pair<QString, QString>> bare;
     for (const QString &noun : nouns)

@@ -13,21 +13,20 @@ namespace {
 
 // Words of one syllable keep their consonant (top → topu) except these.
 const QSet<QString> kSofteningMonosyllables = {
-    QStringLiteral("renk"), QStringLiteral("dip"),  QStringLiteral("uç"),
-    QStringLiteral("yurt"), QStringLiteral("kurt"), QStringLiteral("dört"),
+    QStringLiteral("renk"), QStringLiteral("dip"),  QStringLiteral("uç"),  QStringLiteral("yurt"),
+    QStringLiteral("kurt"), QStringLiteral("dört"), QStringLiteral("tat"),
 };
 // Longer words ending in t mostly keep it (saat → saati, bulut → bulutu); these soften.
 const QSet<QString> kSofteningInT = {
-    QStringLiteral("kağıt"), QStringLiteral("armut"), QStringLiteral("yoğurt"),
-    QStringLiteral("kanat"), QStringLiteral("umut"),  QStringLiteral("kilit"),
-    QStringLiteral("damat"), QStringLiteral("öğüt"),  QStringLiteral("aselbent"),
+    QStringLiteral("kağıt"),    QStringLiteral("armut"), QStringLiteral("yoğurt"), QStringLiteral("kanat"),
+    QStringLiteral("umut"),     QStringLiteral("kilit"), QStringLiteral("damat"),  QStringLiteral("öğüt"),
+    QStringLiteral("aselbent"), QStringLiteral("geçit"), QStringLiteral("tehdit"), QStringLiteral("kükürt"),
+    QStringLiteral("tirit"),
 };
 // Longer words ending in p, ç or k that keep it all the same.
 const QSet<QString> kKeepingTheirConsonant = {
-    QStringLiteral("hukuk"),
-    QStringLiteral("ahlak"),
-    QStringLiteral("tebrik"),
-    QStringLiteral("kalp"),
+    QStringLiteral("hukuk"), QStringLiteral("ahlak"),    QStringLiteral("tebrik"),
+    QStringLiteral("kalp"),  QStringLiteral("solungaç"),
 };
 
 // Loanwords whose endings take front vowels against their last vowel (saat → saati, gol →
@@ -35,19 +34,20 @@ const QSet<QString> kKeepingTheirConsonant = {
 const QHash<QString, QString> &frontHarmonyWords()
 {
     static const QHash<QString, QString> table = {
-        {QStringLiteral("saat"), QStringLiteral("e")},    {QStringLiteral("hal"), QStringLiteral("e")},
-        {QStringLiteral("kalp"), QStringLiteral("e")},    {QStringLiteral("harf"), QStringLiteral("e")},
-        {QStringLiteral("dikkat"), QStringLiteral("e")},  {QStringLiteral("hayal"), QStringLiteral("e")},
-        {QStringLiteral("seyahat"), QStringLiteral("e")}, {QStringLiteral("hakikat"), QStringLiteral("e")},
-        {QStringLiteral("rol"), QStringLiteral("ö")},     {QStringLiteral("gol"), QStringLiteral("ö")},
-        {QStringLiteral("kontrol"), QStringLiteral("ö")}, {QStringLiteral("alkol"), QStringLiteral("ö")},
-        {QStringLiteral("petrol"), QStringLiteral("ö")},  {QStringLiteral("futbol"), QStringLiteral("ö")},
-        {QStringLiteral("meşgul"), QStringLiteral("ü")},  {QStringLiteral("usul"), QStringLiteral("ü")},
-        {QStringLiteral("mahsul"), QStringLiteral("ü")},  {QStringLiteral("kabul"), QStringLiteral("ü")},
-        {QStringLiteral("tuval"), QStringLiteral("e")},   {QStringLiteral("kabahat"), QStringLiteral("e")},
-        {QStringLiteral("sanat"), QStringLiteral("e")},   {QStringLiteral("hayvanat"), QStringLiteral("e")},
-        {QStringLiteral("ihtimal"), QStringLiteral("e")}, {QStringLiteral("misal"), QStringLiteral("e")},
-        {QStringLiteral("mahal"), QStringLiteral("e")},
+        {QStringLiteral("saat"), QStringLiteral("e")},     {QStringLiteral("hal"), QStringLiteral("e")},
+        {QStringLiteral("kalp"), QStringLiteral("e")},     {QStringLiteral("harf"), QStringLiteral("e")},
+        {QStringLiteral("dikkat"), QStringLiteral("e")},   {QStringLiteral("hayal"), QStringLiteral("e")},
+        {QStringLiteral("seyahat"), QStringLiteral("e")},  {QStringLiteral("hakikat"), QStringLiteral("e")},
+        {QStringLiteral("rol"), QStringLiteral("ö")},      {QStringLiteral("gol"), QStringLiteral("ö")},
+        {QStringLiteral("kontrol"), QStringLiteral("ö")},  {QStringLiteral("alkol"), QStringLiteral("ö")},
+        {QStringLiteral("petrol"), QStringLiteral("ö")},   {QStringLiteral("futbol"), QStringLiteral("ö")},
+        {QStringLiteral("meşgul"), QStringLiteral("ü")},   {QStringLiteral("usul"), QStringLiteral("ü")},
+        {QStringLiteral("mahsul"), QStringLiteral("ü")},   {QStringLiteral("kabul"), QStringLiteral("ü")},
+        {QStringLiteral("tuval"), QStringLiteral("e")},    {QStringLiteral("kabahat"), QStringLiteral("e")},
+        {QStringLiteral("sanat"), QStringLiteral("e")},    {QStringLiteral("hayvanat"), QStringLiteral("e")},
+        {QStringLiteral("ihtimal"), QStringLiteral("e")},  {QStringLiteral("misal"), QStringLiteral("e")},
+        {QStringLiteral("mahal"), QStringLiteral("e")},    {QStringLiteral("ishal"), QStringLiteral("e")},
+        {QStringLiteral("hiperbol"), QStringLiteral("ö")},
     };
     return table;
 }
@@ -72,6 +72,7 @@ const QHash<QString, QString> &vowelDroppingWords()
         {QStringLiteral("asır"), QStringLiteral("asr")},   {QStringLiteral("seyir"), QStringLiteral("seyr")},
         {QStringLiteral("keyif"), QStringLiteral("keyf")}, {QStringLiteral("cisim"), QStringLiteral("cism")},
         {QStringLiteral("hapis"), QStringLiteral("haps")}, {QStringLiteral("nabız"), QStringLiteral("nabz")},
+        {QStringLiteral("asıl"), QStringLiteral("asl")},   {QStringLiteral("sarıağız"), QStringLiteral("sarıağz")},
     };
     return table;
 }
@@ -175,7 +176,8 @@ bool softensBeforeVowel(const QString &noun)
     const QChar last = noun.back();
     if (last == u't')
         return kSofteningInT.contains(noun);
-    return last == u'p' || last == u'ç' || last == u'k';
+    // -log words soften their g like Turkish k (arkeolog → arkeoloğu).
+    return last == u'p' || last == u'ç' || last == u'k' || noun.endsWith(QLatin1String("log"));
 }
 
 QString inflect(const QString &noun, const NounForm &form)

@@ -99,6 +99,8 @@ QString softened(const QString &word)
         return stem + u'd';
     if (last == u'k')
         return stem + (stem.endsWith(u'n') ? u'g' : u'ğ');
+    if (last == u'g')
+        return stem + u'ğ';  // arkeolog → arkeoloğu
     return word;
 }
 

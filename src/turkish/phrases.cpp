@@ -82,6 +82,29 @@ const QHash<QString, QString> &irregularPlurals()
     return table;
 }
 
+// The singular of an English plural noun whose singular the dictionary has as a noun: by
+// the table of irregular plurals, else by the -s, -es and -ies endings; empty for no plural.
+// A word with a noun row of its own is a plural only when that row reads as one (-lar, -ler),
+// so that news, glasses (gözlük) and physics stay as they are.
+QString singularOf(const QString &word, Lexicon &lexicon)
+{
+    const QString irregular = irregularPlurals().value(word);
+    if (!irregular.isEmpty())
+        return irregular;
+    if (!word.endsWith(u's') || word.size() <= 2)
+        return {};
+    if (lexicon.hasClass(word, QStringLiteral("isim"))) {
+        const QString own = lexicon.meaning(word, {QStringLiteral("isim")});
+        if (!own.endsWith(QLatin1String("lar")) && !own.endsWith(QLatin1String("ler")))
+            return {};
+    }
+    for (const QString &candidate : {word.chopped(3) + u'y', word.chopped(2), word.chopped(1)})
+        if ((word.endsWith(QLatin1String("ies")) || !candidate.endsWith(u'y')) &&
+            lexicon.hasClass(candidate, QStringLiteral("isim")))
+            return candidate;
+    return {};
+}
+
 // Adverbs whose Turkish the tutor fixes, for the dictionary's rows of them are long lists.
 const QHash<QString, QString> &fixedAdverbs()
 {
@@ -323,25 +346,20 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
     // The head noun: a name as written, else its meaning (a plural by its singular's).
     const QString head = words[next];
     const QString written = next < original.size() ? original[next] : head;
+    // A plural is read through its singular, even where the dictionary has a row for the
+    // plural itself (children: çocuklar, years: yıllar), so that it is counted and inflected
+    // as one: "iki yıldır", not "iki yıllardır".
     bool plural = false;
-    QString meaning =
-        lexicon.hasClass(head, QStringLiteral("isim")) ? lexicon.meaning(head, {QStringLiteral("isim")}) : QString();
-    bool proper = false;
-    if (meaning.isEmpty()) {
-        QString singular = irregularPlurals().value(head);
-        if (singular.isEmpty() && head.endsWith(u's') && head.size() > 2) {
-            for (const QString &candidate : {head.chopped(3) + u'y', head.chopped(2), head.chopped(1)})
-                if (head.endsWith(QLatin1String("ies")) || !candidate.endsWith(u'y'))
-                    if (lexicon.hasClass(candidate, QStringLiteral("isim"))) {
-                        singular = candidate;
-                        break;
-                    }
-        }
-        if (!singular.isEmpty()) {
-            meaning = lexicon.meaning(singular, {QStringLiteral("isim")});
-            plural = !meaning.isEmpty();
-        }
+    QString meaning;
+    const QString singular = singularOf(head, lexicon);
+    if (!singular.isEmpty()) {
+        meaning = lexicon.meaning(singular, {QStringLiteral("isim")});
+        plural = !meaning.isEmpty();
     }
+    if (meaning.isEmpty() && lexicon.hasClass(head, QStringLiteral("isim")))
+        meaning = lexicon.meaning(head, {QStringLiteral("isim")});
+    // A name the dictionary gives in Turkish (London: Londra) keeps its capital and its apostrophe.
+    bool proper = !meaning.isEmpty() && meaning.front().isUpper();
     if (meaning.isEmpty() && written.front().isDigit()) {
         meaning = written;  // 2010'dan, 5'te
         proper = true;

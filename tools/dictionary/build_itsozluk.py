@@ -21,10 +21,12 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import derive  # noqa: E402
 import sources  # noqa: E402
+import spelling  # noqa: E402
 
 CLASSES = ("bağlaç", "edat", "fiil", "isim", "sıfat", "ünlem", "zarf", "zamir")
 KINDS = ("h", "y", "z")
 HEADER = "Deyim\tturkce\ttur\tgenis"
+DROP = "-"  # an overlay row with this meaning removes the derived row of its word and class
 
 
 def read_overlay(path):
@@ -41,12 +43,65 @@ def read_overlay(path):
             word, cls, kind, meaning = (x.strip() for x in fields)
             if cls not in CLASSES:
                 sys.exit(f"{path}:{number}: unknown class {cls!r}")
-            if (cls == "zarf") != (kind in KINDS) or (cls != "zarf" and kind):
+            if meaning == DROP:
+                if kind:
+                    sys.exit(f"{path}:{number}: a row that drops a class has no kind")
+            elif (cls == "zarf") != (kind in KINDS) or (cls != "zarf" and kind):
                 sys.exit(f"{path}:{number}: a zarf needs a kind h, y or z; other classes none")
             if not meaning or len(meaning) > 80:
                 sys.exit(f"{path}:{number}: the meaning must be 1 to 80 characters")
             rows.append((word, cls, kind, meaning))
     return rows
+
+
+def apply_overlay(derived, overlay):
+    """Hand-kept rows add to the derived ones and correct them: an overlay row replaces the
+    derived row of its word and class (whatever the word's case), and a row whose meaning is
+    "-" removes it; the word's other derived classes stay (in is a preposition and an adverb)."""
+    rows = {}
+    by_lower = collections.defaultdict(list)
+    for word, cls, kind, meaning in derived:
+        rows[(word, cls)] = (kind, meaning)
+        by_lower[(word.lower(), cls)].append(word)
+    for word, cls, kind, meaning in overlay:
+        for derived_word in by_lower.pop((word.lower(), cls), []):
+            rows.pop((derived_word, cls), None)
+        if meaning == DROP:
+            rows.pop((word, cls), None)
+        else:
+            rows[(word, cls)] = (kind, meaning)
+    return rows
+
+
+def turkish_plural(item):
+    """kitap -> kitaplar, diş -> dişler; None for phrases, whose plural is not a bare suffix."""
+    if " " in item or not item.isalpha():
+        return None
+    vowels = [c for c in item.lower() if c in "aıoueiöü"]
+    if not vowels:
+        return None
+    return item + ("lar" if vowels[-1] in "aıou" else "ler")
+
+
+def add_irregular_plurals(rows, overlay, plurals, rejects):
+    """A reviewed noun whose English plural is irregular (child: children) gives that plural
+    a row of its own, so a learner finds "children"; hunspell-tr checks each Turkish plural."""
+    candidates = {}
+    for word, cls, _, meaning in overlay:
+        if cls != "isim" or meaning == DROP:
+            continue
+        for plural in plurals.get(word.lower(), ()):
+            if (plural, "isim") in rows:
+                continue
+            items = [turkish_plural(i) for i in meaning.split(", ")]
+            items = [i for i in items if i]
+            if items:
+                candidates[plural] = items
+    unknown = rejects([i for items in candidates.values() for i in items]) if candidates else set()
+    for plural, items in candidates.items():
+        items = [i for i in items if i not in unknown]
+        if items:
+            rows[(plural, "isim")] = ("", ", ".join(items))
 
 
 def main():
@@ -55,26 +110,25 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--freedict", default="/usr/share/dictd/freedict-eng-tur")
     parser.add_argument("--wordnet", default="/usr/share/wordnet")
+    parser.add_argument("--reverse", default="/usr/share/dictd/freedict-tur-eng")
+    parser.add_argument("--english", nargs=2, default=("/usr/share/dict/british-english",
+                                                       "/usr/share/dict/american-english"))
     parser.add_argument("--data", default=os.path.join(top, "data"))
     parser.add_argument("--output", default=os.path.join(top, "data", "itsozluk.tsv"))
+    parser.add_argument("--analyser", help="a folder whose node_modules holds nlptoolkit-morphologicalanalysis")
     args = parser.parse_args()
 
     entries = sources.read_freedict(args.freedict)
     wordnet = sources.WordNet(args.wordnet)
-    derived = derive.derive_rows(entries, wordnet)
+    english = spelling.EnglishWords(args.english)
+    derived = derive.derive_rows(entries, wordnet, english, sources.read_freedict(args.reverse), args.analyser)
 
-    # Hand-kept rows win: a word named in an overlay keeps only the overlay's rows.
     overlay = []
     for name in sorted(os.listdir(args.data)):
         if name.startswith("overlay-") and name.endswith(".tsv"):
             overlay += read_overlay(os.path.join(args.data, name))
-    pinned = {word for word, _, _, _ in overlay}
-    rows = {}
-    for word, cls, kind, meaning in derived:
-        if word not in pinned:
-            rows[(word, cls)] = (kind, meaning)
-    for word, cls, kind, meaning in overlay:
-        rows[(word, cls)] = (kind, meaning)
+    rows = apply_overlay(derived, overlay)
+    add_irregular_plurals(rows, overlay, wordnet.plurals(), spelling.hunspell_rejects)
 
     with open(args.output, "w", encoding="utf-8", newline="\n") as out:
         out.write(HEADER + "\n")

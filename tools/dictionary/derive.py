@@ -7,7 +7,10 @@ dropped; derived words that run on inside an entry ("quickly  çabuk") become ro
 """
 
 import collections
+import difflib
 import re
+
+from spelling import ReverseDictionary, TurkishSpelling, words_of
 
 TURKISH_LOWER = "a-zçğıöşüâîû"
 WORD = re.compile(rf"[{TURKISH_LOWER}A-ZÇĞİÖŞÜ]+")
@@ -33,6 +36,12 @@ TIME_WORDS = ("zaman", "önce", "sonra", "gün", "yarın", "dün", "daima", "der
               "asla", "hiçbir zaman", "her zaman", "erken", "geç", "eskiden", "yakında", "bugün")
 PLACE_WORDS = ("içeri", "dışarı", "yukarı", "aşağı", "ileri", "geri", "burada", "orada", "şurada", "yerde",
                "uzak", "yakın", "öte", "beri", "ön", "arka", "yan", "her yerde", "hiçbir yerde", "evde")
+
+# Words that leave an item unfinished when it ends (or starts) with them: the source's commas
+# sometimes fall inside a phrase ("tek veya, bön kimse").
+CONNECTORS = {"ve", "veya", "yahut", "ile", "ya", "hem", "ki", "yani", "için", "ya da"}
+# Last words that make a meaning an adjective: "İlirya'ya ait", "kedi benzeri", "yıldız şeklinde".
+ADJECTIVE_ENDINGS = ("ait", "benzer", "benzeri", "şeklinde", "biçiminde", "ilgili", "özgü", "gibi", "olan")
 
 NOUN_SUFFIXES = ("ness", "tion", "sion", "ment", "ity", "ism", "ist", "ship", "hood", "ance", "ence", "dom", "ery")
 ADJ_SUFFIXES = ("ous", "ful", "less", "able", "ible", "ive", "ic", "ical", "ish", "ary", "ent", "ant", "al", "y")
@@ -112,8 +121,9 @@ def split_run_on(sense):
     return sense.rstrip(". "), ""
 
 
-def items_of(text, headword, wordnet=None, vocabulary=None):
-    """The comma items of a cleaned sense, without English words and duplicates."""
+def items_of(text, headword, wordnet=None, vocabulary=None, checker=None):
+    """The comma items of a cleaned sense, without English words and duplicates; with a
+    checker, also without words hunspell-tr does not know (after the sure repairs)."""
     text = strip_parentheses(text)
     # A derived word glued into the text ("mebzul abundantly bol bol") ends the meaning.
     stem = headword.lower()[:4]
@@ -139,6 +149,12 @@ def items_of(text, headword, wordnet=None, vocabulary=None):
             continue  # an English word: "saccule" for sacculus
         if not re.search(r"[aeıioöuüâîû]", item.lower()):  # an abbreviation such as "kls"
             continue
+        if words[0].lower() in CONNECTORS or words[-1].lower() in CONNECTORS:
+            continue
+        if checker:
+            item = checker.spelling.repaired(item)
+            if not checker.accepts(item, headword) or item in items:
+                continue
         items.append(item)
     # "bu bezden yapılan pantolon" leans on the entry before it; keep it only when alone.
     own = [item for item in items if not item.startswith("bu ")]
@@ -245,9 +261,14 @@ def adverb_kind(word, meaning):
     return "h"
 
 
-def meaning_of(senses):
-    """The main sense's items (at most three), within 80 characters."""
+def meaning_of(senses, word="", reverse=None):
+    """The main sense's items (at most three), within 80 characters. A Turkish item whose
+    reverse entry gives back the word is the word's main sense and comes first."""
     items = list(senses[0][:3])
+    if reverse:
+        confirmed = next((i for sense in senses for i in sense if reverse.gives_back(i, word)), None)
+        if confirmed:
+            items = [confirmed] + [i for i in items if i != confirmed]
     if len(items) == 1 and len(senses) > 1:
         items += [i for i in senses[1][:1] if i not in items]
     while len(", ".join(items)) > 80 and len(items) > 1:
@@ -273,7 +294,35 @@ def clean_headword(headword):
     return clean_word(headword)
 
 
-def parse_entry(raw_headword, text, vocabulary, wordnet):
+def spellings_of(headword, wordnet):
+    """The words of a headword that glues two spellings of one word ("medieval mediaeval",
+    "woolly wooly", "disk disc"): each spelling is a word of its own. Pairs that English
+    writes as one word (zigzag, chit-chat, see-saw) and rhymes (hocus pocus) stay whole."""
+    parts = headword.split(" ")
+    if len(parts) != 2 or not all(p.isalpha() for p in parts):
+        return [headword]
+    first, second = (p.lower() for p in parts)
+    if any(wordnet.parts_of_speech(joined) for joined in (first + second, first + "-" + second, headword)):
+        return [headword]
+    if second.startswith("ing") and len(second) > 6 and second[3:4] == first[:1]:
+        second = second[3:]  # the source's "(ing.)" label glued on: "specter ingspectre"
+        parts = [parts[0], parts[1][3:]]
+    similar = difflib.SequenceMatcher(None, first, second).ratio() >= 0.7
+    return parts if similar and variant_start(first) == variant_start(second) and first != second else [headword]
+
+
+def variant_start(word):
+    """The first letter of a word, with the starts that variant spellings swap made one
+    (embower imbower, caftan kaftan, fantasy phantasy, ether aether); a rhyme such as
+    mumbo jumbo starts with two different letters."""
+    for start, same in (("ph", "f"), ("ae", "e"), ("eu", "u"), ("em", "i"), ("en", "i"), ("im", "i"),
+                        ("in", "i"), ("k", "c")):
+        if word.startswith(start):
+            return same
+    return word[0]
+
+
+def parse_entry(raw_headword, text, vocabulary, wordnet, checker=None):
     """(headword, marked senses by class, verb senses, other senses, run-on text) or None."""
     headword = clean_headword(raw_headword)
     if not headword:
@@ -287,7 +336,7 @@ def parse_entry(raw_headword, text, vocabulary, wordnet):
             continue
         own, run_on = split_run_on(sense)
         marker = re.match(r"^\(([^)]*)\)", own)
-        items = items_of(own, headword, wordnet, vocabulary)
+        items = items_of(own, headword, wordnet, vocabulary, checker)
         if items:
             if marker and marker.group(1) in CLASS_MARKERS:
                 marked[CLASS_MARKERS[marker.group(1)]].append(items)
@@ -300,9 +349,41 @@ def parse_entry(raw_headword, text, vocabulary, wordnet):
     return headword, marked, verb_senses, other_senses, run_on
 
 
-def derive_rows(entries, wordnet):
+class MeaningChecker:
+    """Accepts an item when hunspell-tr knows each of its words (after the sure repairs).
+    Names hunspell lacks (Babil, Truva) go too: the names a learner needs are kept by hand."""
+
+    def __init__(self, spelling, english):
+        self.spelling = spelling
+        self.english = english
+
+    def accepts(self, item, headword):
+        for word in words_of(item):
+            if word in self.spelling.unknown and self.english.has(word):
+                return False  # English left in the meaning: "fil white", "gayly gay"
+            if not self.spelling.knows(word):
+                return False
+        return True
+
+
+def is_adjective_like(meaning):
+    """A meaning whose every item reads as an adjective: "İlirya'ya ait", "yıldız şeklinde"."""
+    return all(len(item.split()) > 1 and item.split()[-1] in ADJECTIVE_ENDINGS for item in meaning.split(", "))
+
+
+def make_checker(entries, vocabulary, wordnet, english, analyser):
+    texts = (vocabulary.repair(clean_turkish(text)) for _, text in entries)
+    spelling = TurkishSpelling(collections.Counter(w for text in texts for w in words_of(text)), analyser)
+    return MeaningChecker(spelling, english)
+
+
+def derive_rows(entries, wordnet, english=None, reverse_entries=None, analyser=None):
+    """Rows (word, class, kind, meaning). With English word lists, meanings are checked with
+    hunspell-tr; with FreeDict Turkish-English entries, senses are ranked by reverse look-up."""
     vocabulary = TurkishVocabulary(text for _, text in entries)
-    parsed = [parse_entry(raw, text, vocabulary, wordnet) for raw, text in entries]
+    checker = make_checker(entries, vocabulary, wordnet, english, analyser) if english else None
+    reverse = ReverseDictionary(reverse_entries) if reverse_entries else None
+    parsed = [parse_entry(raw, text, vocabulary, wordnet, checker) for raw, text in entries]
     parsed = [p for p in parsed if p]
     turkish_votes = TurkishClassVotes()
     for headword, _, _, other_senses, _ in parsed:
@@ -325,7 +406,9 @@ def derive_rows(entries, wordnet):
         if verb_senses:
             add(headword, "fiil", verb_senses, len(verb_senses))
         if other_senses:
-            cls = choose_class(headword, other_senses[0], wordnet, taken[headword.lower()], turkish_votes)
+            # A headword of two spellings takes its class from the first (woolly wooly: woolly).
+            lookup = spellings_of(headword, wordnet)[0]
+            cls = choose_class(lookup, other_senses[0], wordnet, taken[headword.lower()], turkish_votes)
             taken[headword.lower()].add(cls)
             add(headword, cls, other_senses, len(other_senses))
         # Derived words that run on inside the entry: "quickly  çabuk, acele."
@@ -333,7 +416,7 @@ def derive_rows(entries, wordnet):
             derived = clean_word(derived)
             if derived[:3] != headword.lower()[:3] or derived == headword.lower():
                 continue
-            items = items_of(gloss, derived, wordnet, vocabulary)
+            items = items_of(gloss, derived, wordnet, vocabulary, checker)
             if not items:
                 continue
             if is_verb_sense(items, wordnet.parts_of_speech(derived)):
@@ -341,16 +424,32 @@ def derive_rows(entries, wordnet):
             else:
                 add(derived, choose_class(derived, items, wordnet, set(), turkish_votes), [items], 0)
 
-    rows = []
+    meanings = {}
     for (word, cls), candidates in by_class.items():
-        # The entry with most senses of the class is its primary one; rare homographs come later.
+        # The entry with most senses of the class is its primary one; rare homographs come later,
+        # unless only a later one has a sense that the reverse dictionary confirms (lake: göl).
         candidates.sort(key=lambda c: (-c[0], c[1]))
-        meaning = meaning_of(candidates[0][2])
-        if not meaning:
-            continue
-        spelling = wordnet.proper_spelling(word) or word
-        if spelling == word and not wordnet.parts_of_speech(word) and meaning[:1].isupper() and " " not in word:
-            spelling = word[:1].upper() + word[1:]
-        kind = adverb_kind(word, meaning) if cls == "zarf" else ""
-        rows.append((spelling, cls, kind, meaning))
-    return rows
+        chosen = candidates[0]
+        if reverse:
+            chosen = next((c for c in candidates if any(reverse.gives_back(i, word) for sense in c[2] for i in sense)),
+                          chosen)
+        meaning = meaning_of(chosen[2], word, reverse)
+        if meaning:
+            meanings[(word, cls)] = meaning
+
+    rows = {}
+    for (word, cls), meaning in meanings.items():
+        if cls == "isim" and is_adjective_like(meaning):
+            if (word, "sıfat") in meanings:
+                continue
+            cls = "sıfat"
+        for form in spellings_of(word, wordnet):
+            spelling = wordnet.proper_spelling(form) or form
+            if spelling == form and not wordnet.parts_of_speech(form) and meaning[:1].isupper() and " " not in form:
+                spelling = form[:1].upper() + form[1:]
+            key = (spelling, cls)
+            # A spelling that has an entry of its own keeps that entry's meaning.
+            if key in rows and form != word:
+                continue
+            rows[key] = adverb_kind(form, meaning) if cls == "zarf" else "", meaning
+    return [(word, cls, kind, meaning) for (word, cls), (kind, meaning) in rows.items()]

@@ -35,6 +35,7 @@ class WordNet:
     POS = {"n": "noun", "v": "verb", "a": "adj", "r": "adv"}
 
     def __init__(self, folder):
+        self.folder = folder
         self.synsets = collections.defaultdict(dict)   # lemma -> {pos: synset count}
         for pos, name in self.POS.items():
             with open(os.path.join(folder, "index." + name), encoding="latin-1") as f:
@@ -64,6 +65,16 @@ class WordNet:
                         word = fields[4 + 2 * i]
                         word = word.split("(")[0].replace("_", " ")
                         self.spellings[word.lower()].add(word)
+
+    def plurals(self):
+        """Irregular noun plurals by singular, from WordNet's noun.exc (child: children)."""
+        plurals = collections.defaultdict(list)
+        with open(os.path.join(self.folder, "noun.exc"), encoding="latin-1") as f:
+            for line in f:
+                plural, singular = line.split()[:2]
+                if plural != singular and "_" not in plural:
+                    plurals[singular].append(plural)
+        return plurals
 
     def parts_of_speech(self, lemma):
         return self.synsets.get(lemma.lower(), {})

@@ -7,7 +7,6 @@ dropped; derived words that run on inside an entry ("quickly  çabuk") become ro
 """
 
 import collections
-import difflib
 import re
 
 from spelling import ReverseDictionary, TurkishSpelling, words_of
@@ -225,7 +224,8 @@ def choose_class(headword, items, wordnet, taken, turkish_votes):
         cues.pop("r", None)  # "-ca" glosses of adjectives (külhanbeyce) are no adverbs
     if not pos:
         if lower.endswith("ly"):
-            return "zarf"
+            # rattly "takırdayan", a participle: an adjective in -ly, as friendly or costly.
+            return "sıfat" if cues and cues.most_common(1)[0][0] == "a" else "zarf"
         if lower.endswith(NOUN_SUFFIXES):
             return "isim"
         if cues:
@@ -307,8 +307,25 @@ def spellings_of(headword, wordnet):
     if second.startswith("ing") and len(second) > 6 and second[3:4] == first[:1]:
         second = second[3:]  # the source's "(ing.)" label glued on: "specter ingspectre"
         parts = [parts[0], parts[1][3:]]
-    similar = difflib.SequenceMatcher(None, first, second).ratio() >= 0.7
+    if headword.lower() in PHRASES_OF_LIKE_WORDS:
+        return [headword]
+    similar = 1 - edit_distance(first, second) / max(len(first), len(second)) >= 0.6
     return parts if similar and variant_start(first) == variant_start(second) and first != second else [headword]
+
+
+# Two-word headwords of like words that are phrases, not two spellings.
+PHRASES_OF_LIKE_WORDS = {"cave canem", "mutatis mutandis", "sanctum sanctorum", "tuwhit tuwhoo", "mumbo jumbo",
+                         "grama grass"}
+
+
+def edit_distance(a, b):
+    previous = list(range(len(b) + 1))
+    for i, ca in enumerate(a, 1):
+        current = [i]
+        for j, cb in enumerate(b, 1):
+            current.append(min(previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (ca != cb)))
+        previous = current
+    return previous[-1]
 
 
 def variant_start(word):
@@ -353,11 +370,14 @@ class MeaningChecker:
     """Accepts an item when hunspell-tr knows each of its words (after the sure repairs).
     Names hunspell lacks (Babil, Truva) go too: the names a learner needs are kept by hand."""
 
-    def __init__(self, spelling, english):
+    def __init__(self, spelling, english, labels):
         self.spelling = spelling
         self.english = english
+        self.labels = labels
 
     def accepts(self, item, headword):
+        if item.lower() in self.labels:
+            return False  # a label left alone: "elek" (elektrik) for inductance, "bak" (see)
         for word in words_of(item):
             if word in self.spelling.unknown and self.english.has(word):
                 return False  # English left in the meaning: "fil white", "gayly gay"
@@ -373,8 +393,11 @@ def is_adjective_like(meaning):
 
 def make_checker(entries, vocabulary, wordnet, english, analyser):
     texts = (vocabulary.repair(clean_turkish(text)) for _, text in entries)
+    texts = list(texts)
     spelling = TurkishSpelling(collections.Counter(w for text in texts for w in words_of(text)), analyser)
-    return MeaningChecker(spelling, english)
+    # The source's labels, written "(tıb.)", "(elek.)": about sixty, each used five times or more.
+    labels = collections.Counter(m for text in texts for m in re.findall(rf"\(([{TURKISH_LOWER}]{{2,8}})\.\)", text))
+    return MeaningChecker(spelling, english, {label for label, uses in labels.items() if uses >= 5})
 
 
 def derive_rows(entries, wordnet, english=None, reverse_entries=None, analyser=None):

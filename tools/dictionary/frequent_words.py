@@ -4,7 +4,7 @@ parts of speech that carry at least 15% of each word's count (n, v, a, r).
 
     python3 tools/dictionary/frequent_words.py [COUNT]
 
-data/overlay-frequent.tsv reviews the first 1,000 of them.
+data/overlay-frequent.tsv reviews the first 2,040 of them (less the words of the other hand-kept files).
 """
 
 import os

@@ -42,6 +42,7 @@ CONNECTORS = {"ve", "veya", "yahut", "ile", "ya", "hem", "ki", "yani", "için", 
 # Last words that make a meaning an adjective: "İlirya'ya ait", "kedi benzeri", "yıldız şeklinde".
 ADJECTIVE_ENDINGS = ("ait", "benzer", "benzeri", "şeklinde", "biçiminde", "ilgili", "özgü", "gibi", "olan")
 
+PREFIXES = ("sub", "super", "inter", "counter", "anti", "semi", "pre", "post", "non", "multi", "micro", "mini")
 NOUN_SUFFIXES = ("ness", "tion", "sion", "ment", "ity", "ism", "ist", "ship", "hood", "ance", "ence", "dom", "ery")
 ADJ_SUFFIXES = ("ous", "ful", "less", "able", "ible", "ive", "ic", "ical", "ish", "ary", "ent", "ant", "al", "y")
 
@@ -223,6 +224,11 @@ def choose_class(headword, items, wordnet, taken, turkish_votes):
     if not lower.endswith("ly") and "r" not in pos:
         cues.pop("r", None)  # "-ca" glosses of adjectives (külhanbeyce) are no adverbs
     if not pos:
+        # Without a cue, a prefixed word takes the class of the word it prefixes: subagent.
+        for prefix in PREFIXES if not cues else ():
+            base = non_verb_parts_of_speech(lower[len(prefix):], wordnet) if lower.startswith(prefix) else {}
+            if len(lower) - len(prefix) >= 5 and len(base) == 1:
+                return NAMES[next(iter(base))]
         if lower.endswith("ly"):
             # rattly "takırdayan", a participle: an adjective in -ly, as friendly or costly.
             return "sıfat" if cues and cues.most_common(1)[0][0] == "a" else "zarf"
@@ -250,6 +256,9 @@ def adverb_kind(word, meaning):
     if lower.endswith(PLACE_SUFFIXES):
         return "y"
     gloss = meaning.lower()
+    # A gloss of manner is manner, whatever time word it holds: "erken gelişerek".
+    if lower.endswith("ly") and re.search(r"(arak|erek|şekilde|surette|olarak)$", gloss.split(", ")[0]):
+        return "h"
     # Whole words for the shortest ("ay" would match aynı), stems for the rest (günlerde).
     if any(re.search(rf"\b{re.escape(w)}" + (r"\b" if len(w) <= 2 else ""), gloss) for w in TIME_WORDS):
         return "z"

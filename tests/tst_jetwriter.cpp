@@ -2,25 +2,23 @@
 // independent reader mdb-reader; the file's structure is sound; the command refuses bad
 // input with a message that names the line and leaves no partial output.
 #include "jetfile.h"
-#include "jetreader.h"
-#include "utf8.h"
+#include "tablereaders.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using jetwriter::DictionaryRow;
 using Rows = std::vector<DictionaryRow>;
+using testsupport::awkwardRows;
+using testsupport::mdbReaderFolder;
+using testsupport::readWithLibmdb;
 using testsupport::row;
+using testsupport::sameRows;
 
 Q_DECLARE_METATYPE(Rows)
 
 namespace {
-
-const std::vector<std::string> kColumns = {"Deyim", "turkce", "tur", "genis"};
 
 std::string repeated(const char *piece, int times)
 {
@@ -28,33 +26,6 @@ std::string repeated(const char *piece, int times)
     for (int i = 0; i < times; ++i)
         out += piece;
     return out;
-}
-
-// Rows that a careless writer or reader gets wrong.
-Rows awkwardRows()
-{
-    const std::string ascii255 = repeated("a", 255);
-    const std::string turkish255 = repeated("ş", 255);
-    const std::string mixed255 = repeated("aş", 127) + "ğ";
-    return {
-        row(nullptr, "boş İngilizce", "isim", ""),
-        row("null meaning", nullptr, "isim", ""),
-        row("null class", "sınıfsız", nullptr, ""),
-        row("null kind", "tür", "zarf", nullptr),
-        row(nullptr, nullptr, nullptr, nullptr),
-        row("", "", "", ""),
-        row("don't", "'yapma'", "''", "'"),
-        row("çÇğĞıIİiöÖşŞüÜ", "ÜüŞşÖöİiIıĞğÇç", "sıfat", "h"),
-        row(ascii255.c_str(), turkish255.c_str(), mixed255.c_str(), ascii255.c_str()),
-        row(turkish255.c_str(), turkish255.c_str(), turkish255.c_str(), turkish255.c_str()),  // a full page
-        row("  padded  ", " önde", "sonda ", "\t"),
-        row("tab\there", "line\nbreak", "back\\slash", "cr\rlf"),
-        row("\"quoted\", with commas", "a,b;c", "x", "y"),
-        row("\uFEFFstarts with a byte-order mark", "ağaç", "isim", ""),
-        row("Āā has a zero low byte", "Ğ", "ı", "İ"),
-        row("Кириллица", "Ελληνικά", "漢字", "日本"),
-        row("short", "ok", "zarf", "z"),
-    };
 }
 
 Rows generatedRows(int count)
@@ -66,41 +37,6 @@ Rows generatedRows(int count)
                            i % 7 == 0 ? "h" : ""));
     }
     return rows;
-}
-
-QString describe(const jetwriter::Field &field)
-{
-    return field ? QStringLiteral("\"%1\"").arg(QString::fromStdU16String(*field)) : QStringLiteral("NULL");
-}
-
-Rows readWithLibmdb(const QString &path)
-{
-    Rows rows;
-    dictionary::readJetTable(path.toStdString(), "ET", kColumns, [&](const std::vector<dictionary::JetValue> &values) {
-        DictionaryRow r;
-        for (std::size_t i = 0; i < values.size(); ++i)
-            if (values[i])
-                r.fields[i] = jetwriter::decodeUtf8(*values[i]).text;
-        rows.push_back(r);
-    });
-    return rows;
-}
-
-// Compares field by field, so that a failure names the row and column.
-bool sameRows(const Rows &actual, const Rows &expected)
-{
-    if (actual.size() != expected.size()) {
-        qWarning("read %zu rows, wrote %zu", actual.size(), expected.size());
-        return false;
-    }
-    for (std::size_t r = 0; r < expected.size(); ++r)
-        for (std::size_t c = 0; c < jetwriter::kColumnCount; ++c)
-            if (actual[r].fields[c] != expected[r].fields[c]) {
-                qWarning("row %zu column %s: read %s, wrote %s", r, kColumns[c].c_str(),
-                         qPrintable(describe(actual[r].fields[c])), qPrintable(describe(expected[r].fields[c])));
-                return false;
-            }
-    return true;
 }
 
 // mdb-export cannot tell NULL from the empty text: both come out empty.
@@ -125,31 +61,6 @@ QString unescapeC(const QString &text)
         out += next == u't' ? u'\t' : next == u'n' ? u'\n' : next == u'r' ? u'\r' : next;
     }
     return out;
-}
-
-// The path of the installed mdb-reader folder, installing it with npm when needed; empty
-// (and `why` says why) when it cannot be had.
-QString mdbReaderFolder(QString &why)
-{
-    const QString folder = QStringLiteral(CUMLEKUR_TEST_BINARY_DIR "/mdb-reader");
-    if (!QFile::exists(folder + "/node_modules/mdb-reader/package.json")) {
-        const QString npm = QStandardPaths::findExecutable("npm");
-        if (npm.isEmpty()) {
-            why = "npm is not installed, so the independent reader mdb-reader was not checked";
-            return {};
-        }
-        QDir().mkpath(folder);
-        QProcess install;
-        install.start(npm, {"install", "--no-audit", "--no-fund", "--no-save", "--prefix", folder, "mdb-reader@3.2.0"});
-        if (!install.waitForFinished(240000) || install.exitCode() != 0) {
-            why = "npm could not install mdb-reader (" + QString::fromUtf8(install.readAllStandardError()).trimmed() +
-                "), so the independent reader was not checked";
-            return {};
-        }
-    }
-    QFile::remove(folder + "/read-et.mjs");
-    QFile::copy(QStringLiteral(CUMLEKUR_TEST_SOURCE_DIR "/mdbreader/read-et.mjs"), folder + "/read-et.mjs");
-    return folder;
 }
 
 QProcess *runWriter(QObject *parent, const QStringList &arguments)
@@ -246,21 +157,8 @@ void TestJetWriter::roundTripThroughMdbReader()
     const QString path = m_dir.filePath("mdbreader.mdb");
     QVERIFY(testsupport::writeDictionary(path, rows, compress));
 
-    QProcess node;
-    node.setWorkingDirectory(folder);
-    node.start("node", {"read-et.mjs", path});
-    QVERIFY(node.waitForFinished(60000));
-    QVERIFY2(node.exitCode() == 0, node.readAllStandardError().constData());
-    const QJsonArray array = QJsonDocument::fromJson(node.readAllStandardOutput()).array();
     Rows read;
-    for (const auto &value : array) {
-        DictionaryRow r;
-        const QJsonArray fields = value.toArray();
-        for (int i = 0; i < 4; ++i)
-            if (!fields[i].isNull())
-                r.fields[std::size_t(i)] = fields[i].toString().toStdU16String();
-        read.push_back(r);
-    }
+    QVERIFY(testsupport::readWithMdbReader(folder, path, read));
     QVERIFY(sameRows(read, rows));
 }
 

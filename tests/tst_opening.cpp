@@ -27,8 +27,8 @@ private slots:
     void signature();
     void opensAtStartup_data();
     void opensAtStartup();
-    void looksBesideThenInTheDataFolder_data();
-    void looksBesideThenInTheDataFolder();
+    void looksBesideThenInTheUsersThenInTheDataFolder_data();
+    void looksBesideThenInTheUsersThenInTheDataFolder();
     void notARegularFile_data();
     void notARegularFile();
     void aHelperSendingEndlessText();
@@ -194,25 +194,29 @@ void TestOpening::opensAtStartup()
     }
 }
 
-void TestOpening::looksBesideThenInTheDataFolder_data()
+void TestOpening::looksBesideThenInTheUsersThenInTheDataFolder_data()
 {
     QTest::addColumn<bool>("beside");
+    QTest::addColumn<bool>("inUsersFolder");
     QTest::addColumn<bool>("inDataFolder");
-    QTest::addColumn<int>("records");  // 1: the one beside, 2: the data folder's, 3: the chosen one
+    // 1: the one beside, 2: the data folder's, 3: the chosen one, 4: the user's
+    QTest::addColumn<int>("records");
     QTest::addColumn<bool>("asked");
-    QTest::newRow("beside the program") << true << true << 1 << false;
-    QTest::newRow("in the data folder") << false << true << 2 << false;
-    QTest::newRow("nowhere: the dialog") << false << false << 3 << true;
+    QTest::newRow("beside the program") << true << true << true << 1 << false;
+    QTest::newRow("in the user's data folder") << false << true << true << 4 << false;
+    QTest::newRow("in the data folder") << false << false << true << 2 << false;
+    QTest::newRow("nowhere: the dialog") << false << false << false << 3 << true;
 }
 
-void TestOpening::looksBesideThenInTheDataFolder()
+void TestOpening::looksBesideThenInTheUsersThenInTheDataFolder()
 {
     QFETCH(bool, beside);
+    QFETCH(bool, inUsersFolder);
     QFETCH(bool, inDataFolder);
     QFETCH(int, records);
     QFETCH(bool, asked);
     QTemporaryDir dir;
-    for (const char *folder : {"bin", "share/cumlekur", "elsewhere"})
+    for (const char *folder : {"bin", "home/.local/share/cumlekur", "share/cumlekur", "elsewhere"})
         QDir().mkpath(dir.filePath(folder));
     auto rows = [](int n) {
         std::vector<jetwriter::DictionaryRow> r;
@@ -222,16 +226,19 @@ void TestOpening::looksBesideThenInTheDataFolder()
     };
     if (beside)
         QVERIFY(testsupport::writeDictionary(dir.filePath("bin/itsozluk.MDB"), rows(1)));
+    if (inUsersFolder)
+        QVERIFY(testsupport::writeDictionary(dir.filePath("home/.local/share/cumlekur/itsozluk.MDB"), rows(4)));
     if (inDataFolder)
         QVERIFY(testsupport::writeDictionary(dir.filePath("share/cumlekur/ITSOZLUK.mdb"), rows(2)));
     QVERIFY(testsupport::writeDictionary(dir.filePath("elsewhere/chosen.mdb"), rows(3)));
     bool dialog = false;
     testsupport::MessageLog log;
-    ui::MainWindow window(
-        ui::StartupEnvironment{dir.filePath("bin"), dir.filePath("share/cumlekur"), [&](QWidget *, const QString &) {
-                                   dialog = true;
-                                   return dir.filePath("elsewhere/chosen.mdb");
-                               }});
+    ui::MainWindow window(ui::StartupEnvironment{dir.filePath("bin"), dir.filePath("share/cumlekur"),
+                                                 [&](QWidget *, const QString &) {
+                                                     dialog = true;
+                                                     return dir.filePath("elsewhere/chosen.mdb");
+                                                 },
+                                                 dir.filePath("home/.local/share/cumlekur")});
     QCOMPARE(dialog, asked);
     QCOMPARE(window.table().visibleCount(), records);
     QVERIFY(log.errors.isEmpty() && log.information.isEmpty());

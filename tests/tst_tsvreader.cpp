@@ -9,6 +9,7 @@ using jetwriter::DictionaryRow;
 using jetwriter::Field;
 
 Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(jetwriter::TsvProblem)
 
 namespace {
 
@@ -95,34 +96,51 @@ void TestTsvReader::rejectsBadInput_data()
     QTest::addColumn<std::string>("input");
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<jetwriter::TsvProblem>("problem");
 
     const std::string ok = "book\tkitap\tisim\t\n";
-    QTest::newRow("empty input") << std::string() << 1 << QStringLiteral("empty");
-    QTest::newRow("wrong header") << std::string("Deyim\tturkce\ttur\n") << 1 << QStringLiteral("wrong header");
-    QTest::newRow("header in other case")
-        << std::string("deyim\tturkce\ttur\tgenis\n") << 1 << QStringLiteral("wrong header");
-    QTest::newRow("too few fields") << kHeader + ok + "book\tkitap\tisim\n" << 3 << QStringLiteral("3 instead of 4");
-    QTest::newRow("too many fields") << kHeader + "a\tb\tc\td\te\n" << 2 << QStringLiteral("5 instead of 4");
-    QTest::newRow("blank line") << kHeader + ok + "\n" + ok << 3 << QStringLiteral("1 instead of 4");
+    QTest::newRow("empty input") << std::string() << 1 << QStringLiteral("empty") << jetwriter::TsvProblem::EmptyInput;
+    QTest::newRow("wrong header") << std::string("Deyim\tturkce\ttur\n") << 1 << QStringLiteral("wrong header")
+                                  << jetwriter::TsvProblem::WrongHeader;
+    QTest::newRow("header in other case") << std::string("deyim\tturkce\ttur\tgenis\n") << 1
+                                          << QStringLiteral("wrong header") << jetwriter::TsvProblem::WrongHeader;
+    QTest::newRow("too few fields") << kHeader + ok + "book\tkitap\tisim\n"
+                                    << 3 << QStringLiteral("3 instead of 4") << jetwriter::TsvProblem::WrongFieldCount;
+    QTest::newRow("too many fields") << kHeader + "a\tb\tc\td\te\n"
+                                     << 2 << QStringLiteral("5 instead of 4") << jetwriter::TsvProblem::WrongFieldCount;
+    QTest::newRow("blank line") << kHeader + ok + "\n" + ok << 3 << QStringLiteral("1 instead of 4")
+                                << jetwriter::TsvProblem::WrongFieldCount;
     QTest::newRow("256 characters") << kHeader + std::string(256, 'a') + "\tx\ty\tz\n"
-                                    << 2 << QStringLiteral("256 characters long; at most 255");
+                                    << 2 << QStringLiteral("256 characters long; at most 255")
+                                    << jetwriter::TsvProblem::TooLong;
     std::string longTurkish;
     for (int i = 0; i < 256; ++i)
         longTurkish += "ş";
     QTest::newRow("256 Turkish letters") << kHeader + "x\t" + longTurkish + "\ty\tz\n"
-                                         << 2 << QStringLiteral("column 2 (turkce): the value is 256 characters");
-    QTest::newRow("invalid UTF-8") << kHeader + ok + "caf\xE9\tx\ty\tz\n" << 3 << QStringLiteral("invalid UTF-8");
-    QTest::newRow("overlong UTF-8") << kHeader + "\xC0\xAF\tx\ty\tz\n" << 2 << QStringLiteral("invalid UTF-8");
-    QTest::newRow("encoded surrogate") << kHeader + "\xED\xA0\x80\tx\ty\tz\n" << 2 << QStringLiteral("invalid UTF-8");
+                                         << 2 << QStringLiteral("column 2 (turkce): the value is 256 characters")
+                                         << jetwriter::TsvProblem::TooLong;
+    QTest::newRow("invalid UTF-8") << kHeader + ok + "caf\xE9\tx\ty\tz\n"
+                                   << 3 << QStringLiteral("invalid UTF-8") << jetwriter::TsvProblem::InvalidUtf8;
+    QTest::newRow("overlong UTF-8") << kHeader + "\xC0\xAF\tx\ty\tz\n"
+                                    << 2 << QStringLiteral("invalid UTF-8") << jetwriter::TsvProblem::InvalidUtf8;
+    QTest::newRow("encoded surrogate") << kHeader + "\xED\xA0\x80\tx\ty\tz\n"
+                                       << 2 << QStringLiteral("invalid UTF-8") << jetwriter::TsvProblem::InvalidUtf8;
     QTest::newRow("outside the BMP") << kHeader + "x\ty\tz\t\xF0\x9F\x98\x80\n"
                                      << 2
                                      << QStringLiteral(
-                                            "column 4 (genis): character 1 lies outside the Basic Multilingual Plane");
-    QTest::newRow("NUL") << kHeader + std::string("a\0b\tx\ty\tz\n", 10) << 2 << QStringLiteral("NUL");
-    QTest::newRow("unknown escape") << kHeader + "a\\xb\tx\ty\tz\n" << 2 << QStringLiteral("unknown escape \\x");
+                                            "column 4 (genis): character 1 lies outside the Basic Multilingual Plane")
+                                     << jetwriter::TsvProblem::OutsideBmp;
+    QTest::newRow("NUL") << kHeader + std::string("a\0b\tx\ty\tz\n", 10) << 2 << QStringLiteral("NUL")
+                         << jetwriter::TsvProblem::NulCharacter;
+    QTest::newRow("unknown escape") << kHeader + "a\\xb\tx\ty\tz\n"
+                                    << 2 << QStringLiteral("unknown escape \\x")
+                                    << jetwriter::TsvProblem::UnknownEscape;
     QTest::newRow("trailing backslash") << kHeader + "a\\\tx\ty\tz\n"
-                                        << 2 << QStringLiteral("a backslash ends the value");
-    QTest::newRow("\\N inside a value") << kHeader + "a\\N\tx\ty\tz\n" << 2 << QStringLiteral("\\N means NULL only");
+                                        << 2 << QStringLiteral("a backslash ends the value")
+                                        << jetwriter::TsvProblem::BackslashAtEnd;
+    QTest::newRow("\\N inside a value") << kHeader + "a\\N\tx\ty\tz\n"
+                                        << 2 << QStringLiteral("\\N means NULL only")
+                                        << jetwriter::TsvProblem::NullInsideValue;
 }
 
 void TestTsvReader::rejectsBadInput()
@@ -130,6 +148,7 @@ void TestTsvReader::rejectsBadInput()
     QFETCH(std::string, input);
     QFETCH(int, line);
     QFETCH(QString, reason);
+    QFETCH(jetwriter::TsvProblem, problem);
 
     try {
         readAll(input);
@@ -137,6 +156,7 @@ void TestTsvReader::rejectsBadInput()
     } catch (const jetwriter::TsvError &error) {
         QCOMPARE(int(error.line()), line);
         QVERIFY2(QString::fromStdString(error.reason()).contains(reason), error.what());
+        QCOMPARE(error.problem(), problem);
     }
 }
 

@@ -210,12 +210,14 @@ void TestVerbForms::dictionaryVerbsAgreeWithWordNet()
                                         "must", "shall", "should", "will", "would"};
     // Verbs whose form here is as right as the one WordNet lists: another spelling (biased),
     // the modern regular form beside an archaic or American one (blessed/blest, dived/dove,
-    // chided/chid), an adjective-only participle (melted/molten, shaved/shaven), and hang,
-    // whose table answer is hanged.
-    const QSet<QString> variants = {
-        "bias",  "coif",    "thrive", "gild",     "shave",    "melt",  "work",       "prove",    "dive",     "curse",
-        "bless", "address", "bypass", "overpass", "transfix", "clepe", "pasquinade", "heave",    "stave",    "sneak",
-        "grave", "chide",   "clothe", "reave",    "gnaw",     "hang",  "geld",       "unclothe", "overflow", "upheave"};
+    // chided/chid), an adjective-only participle (melted/molten, shaved/shaven), hang,
+    // whose table answer is hanged, hiccup (hiccuped beside hiccupped) and ski (skied beside
+    // WordNet's ski'd).
+    const QSet<QString> variants = {"bias",     "coif",    "thrive",     "gild",  "shave",   "melt",   "work",
+                                    "prove",    "dive",    "curse",      "bless", "address", "bypass", "overpass",
+                                    "transfix", "clepe",   "pasquinade", "heave", "stave",   "sneak",  "grave",
+                                    "chide",    "clothe",  "reave",      "gnaw",  "hang",    "geld",   "unclothe",
+                                    "overflow", "upheave", "hiccup",     "ski"};
     QStringList disagreements;
     int checked = 0;
     for (const QString &verb : std::as_const(verbs)) {

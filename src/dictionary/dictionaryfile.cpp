@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <filesystem>
 
 namespace dictionary {
@@ -65,6 +66,12 @@ QString findIgnoringCase(const QString &folder, const QString &name)
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return dir.filePath(entry);
     return {};
+}
+
+QString userDataFolder()
+{
+    const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return generic.isEmpty() ? QString() : QDir(generic).filePath(QStringLiteral("cumlekur"));
 }
 
 }  // namespace dictionary

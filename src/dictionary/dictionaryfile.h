@@ -30,4 +30,9 @@ QString connectionString(const QString &path);
 // there is none.
 QString findIgnoringCase(const QString &folder, const QString &name);
 
+// The user's own data folder for the dictionary, ~/.local/share/cumlekur as the XDG rules
+// place it (QStandardPaths' generic data location). Nothing creates it but the dictionary
+// command; empty when the system names no such location.
+QString userDataFolder();
+
 }  // namespace dictionary

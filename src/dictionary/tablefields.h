@@ -20,4 +20,11 @@ constexpr std::string_view nameOf(Field field) { return kFieldNames[std::size_t(
 
 static_assert(nameOf(Field::Genis) == "genis");
 
+// The word classes a row's tur may hold, and the adverb kinds that genis holds on a "zarf"
+// row (h manner, y place, z time); on every other row genis is empty.
+inline constexpr std::array<std::string_view, 8> kWordClasses = {"bağlaç", "edat",  "fiil", "isim",
+                                                                 "sıfat",  "ünlem", "zarf", "zamir"};
+inline constexpr std::string_view kAdverbClass = "zarf";
+inline constexpr std::array<std::string_view, 3> kAdverbKinds = {"h", "y", "z"};
+
 }  // namespace dictionary

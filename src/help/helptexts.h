@@ -56,7 +56,7 @@ inline constexpr const char *kUsageText = R"(CÜMLE KUR NASIL KULLANILIR?
 
 8. Sözlükteki her sözcüğün bir türü vardır: bağlaç, edat, fiil, isim, sıfat, ünlem, zarf ve zamir. Sağdaki düğmeler sözlüğü bu türlerden birine daraltır ve durum satırına o türdeki sözcük sayısını yazar; "Hepsini Göster" bütün sözlüğü yeniden gösterir.
 
-9. Sözlük bu programda değiştirilemez. Program klasöründeki itsozluk.MDB şifresiz bir Access dosyasıdır ve başka araçlarla düzenlenebilir; programla gelen kaynaklarda sözlüğü yeniden oluşturmanın yolu da anlatılır.
+9. Sözlük bu programda değiştirilemez, ama programla gelen cumlekur-sozluk komutuyla kendi sözlüğünüzü yapabilirsiniz: programla gelen sözlüğü bir TSV dosyasına aktarın ("cumlekur-sozluk export /usr/share/cumlekur/itsozluk.MDB sozlugum.tsv"); dosyayı bir hesap tablosunda ya da metin düzenleyicide değiştirin (her satırda sekmeyle ayrılmış İngilizce sözcük, Türkçe anlam, tür ve zarflarda h, y ya da z); denetleyin ("cumlekur-sozluk check sozlugum.tsv"); kullanıcı veri klasörünüze kurun ("cumlekur-sozluk build sozlugum.tsv", ~/.local/share/cumlekur/itsozluk.MDB dosyasını yazar) ve programı yeniden başlatın. Program sözlüğü önce kendi klasöründe, sonra bu klasörde, sonra kurulu veri klasöründe arar; ayrıntılar "man cumlekur-sozluk" sayfasındadır.
 
 10. Bir sorunla karşılaşırsanız ya da bir yanlış görürseniz programı aldığınız yere (paket deposuna ya da kaynak kodunun bulunduğu yere) bildirin; hangi cümlede ve hangi sayfada olduğunu yazmanız işimizi kolaylaştırır.
 

@@ -156,6 +156,7 @@ TurkishSentence renderTurkish(const english::ReadSentence &sentence, const engli
     conjugation.person = subject.person;
     conjugation.negative = sentence.negative || never;
     conjugation.question = sentence.question && questionWordText.isEmpty();
+    result.conjugation = conjugation;
     QString verbText;
     // "been to London": gone to London.
     const bool beenTo = isBe(verbBase) &&

@@ -15,6 +15,7 @@ namespace turkish {
 struct TurkishSentence {
     QString text;  // "O mektubu okumuyor."
     ConjugatedVerb verb;  // empty when the sentence has no verb the dictionary knows
+    Conjugation conjugation;  // how `verb` was conjugated (or the copula formed), when there is one
     std::vector<ChosenWord> words;  // the meaning chosen for each word, in the order used
 };
 

@@ -21,7 +21,8 @@ StartupEnvironment StartupEnvironment::standard()
     return {programDir, QDir::cleanPath(programDir + QStringLiteral("/" CUMLEKUR_DATA_FROM_BIN)),
             [](QWidget *parent, const QString &filter) {
                 return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
-            }};
+            },
+            dictionary::userDataFolder()};
 }
 
 DictionaryOpener::DictionaryOpener(StartupEnvironment environment, dictionary::DictionaryTable &table,
@@ -55,8 +56,8 @@ void DictionaryOpener::open(const QString &fileName)
 
 QString DictionaryOpener::findFile(const QString &fileName)
 {
-    // Beside the program first, then in the installed data folder, and only then ask.
-    for (const QString &folder : {m_environment.programDir, m_environment.dataDir}) {
+    // Beside the program first, then the user's own, then the installed one, and only then ask.
+    for (const QString &folder : {m_environment.programDir, m_environment.userDataDir, m_environment.dataDir}) {
         if (folder.isEmpty())
             continue;
         const QString found = dictionary::findIgnoringCase(folder, fileName);

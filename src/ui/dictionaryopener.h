@@ -1,6 +1,6 @@
-// Opening the dictionary at start-up: finding the file (beside the program, in the data
-// folder, or through the open-file dialog), checking its header, and reading table ET into
-// the table with a progress window for a long read.
+// Opening the dictionary at start-up: finding the file (beside the program, in the user's
+// data folder, in the installed data folder, or through the open-file dialog), checking its
+// header, and reading table ET into the table with a progress window for a long read.
 #pragma once
 
 #include "tutorstate.h"
@@ -19,9 +19,12 @@ namespace ui {
 // What start-up takes from its surroundings; tests give their own.
 struct StartupEnvironment {
     QString programDir;  // where the dictionary is looked for first
-    QString dataDir;  // then here: the installed data folder
+    QString dataDir;  // the installed data folder, after the user's
     // The open-file dialog: the chosen file's full name, or empty when cancelled.
     std::function<QString(QWidget *parent, const QString &filter)> chooseFile;
+    // The user's data folder (~/.local/share/cumlekur), where cumlekur-sozluk builds a
+    // dictionary of the user's own: looked in after the program's folder.
+    QString userDataDir = {};
 
     static StartupEnvironment standard();
 };
@@ -35,7 +38,8 @@ public:
     // "Invalid Access Database" for a file without the Jet signature. Throws DataError when
     // the file cannot be read.
     void open(const QString &fileName);
-    // The dictionary's path: beside the program, in the data folder, or the dialog's choice.
+    // The dictionary's path: beside the program, in the user's data folder, in the installed
+    // data folder, or the dialog's choice.
     QString findFile(const QString &fileName);
     // Reads table ET of `path` into the table.
     void load(const QString &path);

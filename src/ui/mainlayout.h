@@ -40,7 +40,7 @@ inline constexpr FontSpec kOwnFont = {nullptr, 0, false, false};
 inline constexpr FontSpec kArialBold11 = {"Arial", 11, true, false};
 inline constexpr FontSpec kArialBold13 = {"Arial", 13, true, false};
 
-inline constexpr std::array<ControlSpec, 35> kMainLayout = {{
+inline constexpr std::array<ControlSpec, 36> kMainLayout = {{
     {"zsayfa", ControlKind::TensePages, 0, 0, 790, 215, "", {"Verdana", 11, true, true}, kFuchsia, kDefaultColour},
     {"sikkullan",
      ControlKind::Label,
@@ -59,6 +59,8 @@ inline constexpr std::array<ControlSpec, 35> kMainLayout = {{
     {"Listhal", ControlKind::ListBox, 399, 232, 100, 58, "", kOwnFont, kDefaultColour, kDefaultColour},
     {"Listyer", ControlKind::ListBox, 503, 232, 100, 58, "", kOwnFont, kDefaultColour, kDefaultColour},
     {"Listzaman", ControlKind::ListBox, 607, 232, 100, 58, "", kOwnFont, kDefaultColour, kDefaultColour},
+    // Beyond the original window, in the free space beside the last list: the exercises.
+    {"alistirmabut", ControlKind::Button, 712, 248, 76, 25, "Alıştırma", kArialBold11, kPurple, kDefaultColour},
     {"cumbirb", ControlKind::Button, 5, 295, 110, 25, "Cümleyi birleştir >", kArialBold11, kPurple, kDefaultColour},
     {"icumle",
      ControlKind::SentenceEdit,
@@ -113,11 +115,11 @@ inline constexpr int kClientWidth = 792;
 inline constexpr int kClientHeight = 496;
 
 // The keyboard focus order.
-inline constexpr std::array<const char *, 30> kFocusOrder = {
-    "zsayfa",    "o1",       "o2",          "o3",      "o4",      "o5",        "o6",         "o7",
-    "o8",        "grid",     "kelimedinle", "o9",      "cumbirb", "icumle",    "tumsecb",    "kopyalab",
-    "turkcebut", "dinlebut", "itcevir",     "tcumle",  "kelara",  "ingarabut", "turkarabut", "soruk",
-    "Listfiil",  "Listozne", "Listnesne",   "Listhal", "Listyer", "Listzaman"};
+inline constexpr std::array<const char *, 31> kFocusOrder = {
+    "zsayfa",    "o1",       "o2",          "o3",      "o4",      "o5",        "o6",          "o7",
+    "o8",        "grid",     "kelimedinle", "o9",      "cumbirb", "icumle",    "tumsecb",     "kopyalab",
+    "turkcebut", "dinlebut", "itcevir",     "tcumle",  "kelara",  "ingarabut", "turkarabut",  "soruk",
+    "Listfiil",  "Listozne", "Listnesne",   "Listhal", "Listyer", "Listzaman", "alistirmabut"};
 
 class ControlRegistry;
 

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "controlregistry.h"
+#include "exercisewindow.h"
 #include "helpwindows.h"
 #include "mainlayout.h"
 #include "messages.h"
@@ -78,6 +79,7 @@ MainWindow::MainWindow(StartupEnvironment environment, QWidget *parent)
         std::make_unique<WordBrowser>(controls, m_table, m_state, [this](const QString &text) { setStatus(text); });
     m_sentenceBar = std::make_unique<SentenceBar>(controls, *m_tensePages, m_table, m_state);
     m_turkishWindow = std::make_unique<TurkishWindow>(controls, *m_sentenceBar, m_table, m_state);
+    m_exerciseWindow = std::make_unique<ExerciseWindow>(controls, *m_tensePages, *m_sentenceBar, m_table);
     m_speaker = std::make_unique<speech::Speaker>();
     setFocusOrder(controls);
     connectParts();

@@ -23,6 +23,7 @@ enum class HelpTopic;
 
 namespace ui {
 
+class ExerciseWindow;
 class SentenceBar;
 class TensePages;
 class TurkishWindow;
@@ -42,6 +43,7 @@ public:
     TensePages &tensePages() const { return *m_tensePages; }
     SentenceBar &sentenceBar() const { return *m_sentenceBar; }
     TurkishWindow &turkishWindow() const { return *m_turkishWindow; }
+    ExerciseWindow &exerciseWindow() const { return *m_exerciseWindow; }
     DictionaryOpener &dictionaryOpener() { return m_opener; }
 
     // The help windows the menu "Yardım" opens, created after this window.
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<WordBrowser> m_wordBrowser;
     std::unique_ptr<SentenceBar> m_sentenceBar;
     std::unique_ptr<TurkishWindow> m_turkishWindow;
+    std::unique_ptr<ExerciseWindow> m_exerciseWindow;
     std::unique_ptr<speech::Speaker> m_speaker;
     help::HelpWindows *m_helpWindows = nullptr;
     bool m_shown = false;

@@ -2,6 +2,7 @@
 #include "turkishwindow.h"
 
 #include "controlregistry.h"
+#include "dictionaryrows.h"
 #include "dictionarytable.h"
 #include "mainlayout.h"
 #include "messages.h"
@@ -22,21 +23,6 @@
 namespace ui {
 
 namespace {
-
-// The dictionary's rows of a word, looked up without touching the grid's filter or row.
-english::RowsFor rowsOf(const dictionary::DictionaryTable &table)
-{
-    return [&table](const QString &word) {
-        std::vector<english::WordRow> rows;
-        for (const auto &fields : table.rowsWithEntry(word)) {
-            auto value = [](const QString &text) { return text.isNull() ? QVariant() : QVariant(text); };
-            using dictionary::Field;
-            rows.push_back({fields[int(Field::Deyim)], value(fields[int(Field::Tur)]),
-                            value(fields[int(Field::Turkce)]), value(fields[int(Field::Genis)])});
-        }
-        return rows;
-    };
-}
 
 QLabel *caption(const QString &text, QWidget *parent)
 {

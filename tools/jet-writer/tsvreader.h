@@ -20,16 +20,42 @@
 
 namespace jetwriter {
 
-// A fault in the input, with the 1-based line it was found on.
+// What is wrong with the input, for callers that word the message in their own language.
+enum class TsvProblem {
+    EmptyInput,
+    WrongHeader,
+    ReadFailed,
+    WrongFieldCount,  // detail: the number of fields found
+    BackslashAtEnd,
+    NullInsideValue,  // \N as part of a longer value
+    UnknownEscape,  // detail: the byte after the backslash
+    InvalidUtf8,  // detail: the 1-based byte of the value
+    OutsideBmp,  // detail: the 1-based character of the value
+    NulCharacter,
+    TooLong,  // detail: the value's length in UTF-16 units
+    NotStorable,  // a row the file format cannot hold; the reason says why
+};
+
+// A fault in the input, with the 1-based line it was found on and, for a fault in one
+// value, its 0-based column.
 class TsvError : public std::runtime_error {
 public:
-    TsvError(std::size_t line, const std::string &reason);
+    static constexpr std::size_t kNoColumn = std::size_t(-1);
+
+    TsvError(std::size_t line, TsvProblem problem, const std::string &reason, std::size_t column = kNoColumn,
+             std::size_t detail = 0);
     std::size_t line() const { return m_line; }
     const std::string &reason() const { return m_reason; }
+    TsvProblem problem() const { return m_problem; }
+    std::size_t column() const { return m_column; }
+    std::size_t detail() const { return m_detail; }
 
 private:
     std::size_t m_line;
     std::string m_reason;
+    TsvProblem m_problem;
+    std::size_t m_column;
+    std::size_t m_detail;
 };
 
 class TsvReader {

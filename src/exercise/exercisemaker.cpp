@@ -1,0 +1,286 @@
+// Drawing the words of an exercise and keeping only what the check and the Turkish accept.
+#include "exercisemaker.h"
+
+#include "browsingrules.h"
+#include "everydaywords.h"
+#include "joinedsentence.h"
+#include "seededdraws.h"
+#include "sentenceassembly.h"
+#include "sentencecheck.h"
+#include "verbforms.h"
+#include "wordclasses.h"
+#include "wordlists.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace exercise {
+
+namespace {
+
+// Attempts before giving up: most draws are kept, so this many fail only on a dictionary
+// that lacks the everyday words.
+constexpr int kAttempts = 200;
+
+struct UsableVerb {
+    QString base;
+    QStringList objects;
+    bool alone;
+    bool continuous;
+};
+
+// Whether the dictionary has the head word of `phrase` (its last word) in `wordClass`, and
+// for an adverb of the kind `kind`.
+bool inDictionary(const english::RowsFor &rowsFor, const QString &phrase, const char *wordClass,
+                  const char *kind = nullptr)
+{
+    const QString head = phrase.section(u' ', -1);
+    if (!kind)
+        return english::hasWordClass(rowsFor, head, wordClass);
+    for (const english::WordRow &row : rowsFor(head))
+        if (row.deyim.compare(head, Qt::CaseInsensitive) == 0 && row.tur.toString() == QString::fromUtf8(wordClass) &&
+            row.genis.toString() == QLatin1String(kind))
+            return true;
+    return false;
+}
+
+// The everyday words that the dictionary has, each list in its table's order.
+struct Vocabulary {
+    std::vector<UsableVerb> verbs;
+    QStringList subjects, manners, places;
+
+    explicit Vocabulary(const english::RowsFor &rowsFor)
+    {
+        for (const EverydayVerb &verb : kEverydayVerbs) {
+            const QString base = QString::fromLatin1(verb.base);
+            if (!inDictionary(rowsFor, base, "fiil"))
+                continue;
+            QStringList objects;
+            for (const QString &object : QString::fromLatin1(verb.objects).split(u'|', Qt::SkipEmptyParts))
+                if (inDictionary(rowsFor, object, "isim"))
+                    objects << object;
+            if (verb.alone || !objects.isEmpty())
+                verbs.push_back({base, objects, verb.alone, verb.continuous});
+        }
+        for (const char *listed : core::kListozne) {
+            const QString subject = QString::fromUtf8(listed);
+            const bool person = std::none_of(kSubjectsNotPeople.begin(), kSubjectsNotPeople.end(),
+                                             [&](const char *other) { return subject == QString::fromUtf8(other); });
+            if (person && !rowsFor(subject).empty())
+                subjects << subject;
+        }
+        for (const char *adverb : kEverydayMannerAdverbs)
+            if (inDictionary(rowsFor, QString::fromLatin1(adverb), "zarf", "h"))
+                manners << QString::fromLatin1(adverb);
+        for (const char *adverb : kEverydayPlaceAdverbs)
+            if (inDictionary(rowsFor, QString::fromLatin1(adverb), "zarf", "y"))
+                places << QString::fromLatin1(adverb);
+    }
+};
+
+QString drawn(SeededDraws &draws, const QStringList &words)
+{
+    return words.isEmpty() ? QString() : words[qsizetype(draws.below(std::uint32_t(words.size())))];
+}
+
+enum class Agreement { FirstSingular, ThirdSingular, Other };
+
+Agreement agreementOf(const QString &subject)
+{
+    if (subject == QLatin1String("I"))
+        return Agreement::FirstSingular;
+    if (subject == QLatin1String("you") || subject == QLatin1String("we") || subject == QLatin1String("they"))
+        return Agreement::Other;
+    return Agreement::ThirdSingular;  // he, she, it, a name, and "who"
+}
+
+// Whether an auxiliary toggle's text goes with the subject: does with she, am with I.
+bool agrees(const QString &auxiliary, Agreement agreement)
+{
+    static const QStringList third = {"does", "doesn't", "is", "was", "wasn't", "has", "hasn't"};
+    static const QStringList first = {"do", "don't", "am", "was", "wasn't", "have", "haven't"};
+    static const QStringList other = {"do", "don't", "are", "were", "weren't", "have", "haven't"};
+    const QStringList &fitting = agreement == Agreement::ThirdSingular ? third
+        : agreement == Agreement::FirstSingular                        ? first
+                                                                       : other;
+    return fitting.contains(auxiliary);
+}
+
+// The text of an auxiliary slot for the subject: the first of its toggle's cycle that agrees;
+// the default for a slot without a toggle and for will/shall.
+QString auxiliaryText(const core::SlotSpec &slot, Agreement agreement)
+{
+    QString text = QString::fromUtf8(slot.defaultText);
+    if (!core::isToggle(slot.action))
+        return text;
+    for (int step = 0; step < 3 && !agrees(text, agreement); ++step)
+        text = core::toggledText(slot.action, text);
+    return agrees(text, agreement) ? text : QString::fromUtf8(slot.defaultText);
+}
+
+bool hasRole(const core::PatternSpec &pattern, core::SlotRole role)
+{
+    for (int id = pattern.firstSlot; id < pattern.firstSlot + pattern.slotCount; ++id)
+        if (core::slotSpec(id).role == role)
+            return true;
+    return false;
+}
+
+// Whether the pattern's verb takes -ing.
+bool wantsIng(const core::PatternSpec &pattern)
+{
+    for (int id = pattern.firstSlot; id < pattern.firstSlot + pattern.slotCount; ++id)
+        if (core::slotSpec(id).role == core::SlotRole::Verb)
+            return core::slotSpec(id).verbForm == english::VerbForm::Ing;
+    return false;
+}
+
+// One draw of the words for `pattern`; its slot texts, none when the draw does not fit it.
+QHash<int, QString> drawSlots(const core::PatternSpec &pattern, const Vocabulary &vocabulary, SeededDraws &draws)
+{
+    const UsableVerb &verb = vocabulary.verbs[draws.below(std::uint32_t(vocabulary.verbs.size()))];
+    if (!verb.continuous && wantsIng(pattern))
+        return {};
+    const bool subjectSlot = hasRole(pattern, core::SlotRole::Subject);
+    const QString subject = subjectSlot ? drawn(draws, vocabulary.subjects) : QString();
+    QString object =
+        verb.objects.isEmpty() || (verb.alone && draws.chance(30)) ? QString() : drawn(draws, verb.objects);
+    QString manner = draws.chance(20) ? drawn(draws, vocabulary.manners) : QString();
+    QString place = draws.chance(20) ? drawn(draws, vocabulary.places) : QString();
+    const auto &times = kTimeAdverbsByTense[std::size_t(pattern.tense)];
+    QString time = QString::fromLatin1(times[draws.below(std::uint32_t(times.size()))]);
+
+    QString questionWord;
+    if (hasRole(pattern, core::SlotRole::QuestionWord)) {
+        if (!subjectSlot) {
+            questionWord = QStringLiteral("who");
+        } else {
+            questionWord = QString::fromLatin1(kExerciseQuestionWords[draws.below(kExerciseQuestionWords.size())]);
+            // The question word stands for the part it asks about.
+            if (questionWord == QLatin1String("what")) {
+                if (verb.objects.isEmpty())
+                    questionWord = QStringLiteral("why");
+                else
+                    object.clear();
+            }
+            if (questionWord == QLatin1String("where"))
+                place.clear();
+            if (questionWord == QLatin1String("when"))
+                time.clear();
+            if (questionWord == QLatin1String("how"))
+                manner.clear();
+        }
+    }
+
+    const Agreement agreement = subjectSlot ? agreementOf(subject) : Agreement::ThirdSingular;
+    const bool simplePresentStatement = !hasRole(pattern, core::SlotRole::Auxiliary);
+    QHash<int, QString> texts;
+    for (int id = pattern.firstSlot; id < pattern.firstSlot + pattern.slotCount; ++id) {
+        const core::SlotSpec &slot = core::slotSpec(id);
+        QString text;
+        switch (slot.role) {
+        case core::SlotRole::Subject: text = subject; break;
+        case core::SlotRole::Verb:
+            text = english::verbForm(verb.base, slot.verbForm.value_or(english::VerbForm::Base));
+            // Simple Present without an auxiliary: she reads.
+            if (simplePresentStatement && pattern.tense == 0 && agreement == Agreement::ThirdSingular)
+                text = english::thirdPersonSingular(verb.base);
+            break;
+        case core::SlotRole::Object: text = object; break;
+        case core::SlotRole::MannerAdverb: text = manner; break;
+        case core::SlotRole::PlaceAdverb: text = place; break;
+        case core::SlotRole::TimeAdverb: text = time; break;
+        case core::SlotRole::QuestionWord: text = questionWord; break;
+        case core::SlotRole::Negation: text = QString::fromUtf8(slot.defaultText); break;
+        case core::SlotRole::Auxiliary: text = auxiliaryText(slot, agreement); break;
+        }
+        if (!text.isEmpty())
+            texts.insert(id, text);
+    }
+    // A negative question's "not" before the subject goes into its auxiliary: "Isn't it
+    // raining?", not "Is not it raining?". "Am not I" has no such form, so it is drawn again.
+    for (int id = pattern.firstSlot + 1; id < pattern.firstSlot + pattern.slotCount; ++id) {
+        if (core::slotSpec(id).role != core::SlotRole::Negation || !subjectSlot ||
+            core::slotSpec(id - 1).role != core::SlotRole::Auxiliary ||
+            core::slotSpec(id + 1).role != core::SlotRole::Subject)
+            continue;
+        const QString auxiliary = texts.value(id - 1);
+        if (auxiliary == QLatin1String("am"))
+            return {};
+        texts[id - 1] = auxiliary + QStringLiteral("n't");
+        texts.remove(id);
+    }
+    return texts;
+}
+
+bool sameForm(const english::ReadSentence &a, const english::ReadSentence &b)
+{
+    return a.tense == b.tense && a.negative == b.negative && a.question == b.question &&
+        a.questionWord == b.questionWord;
+}
+
+// The exercise of `texts`, when everything about it holds.
+std::optional<Exercise> kept(const core::PatternSpec &pattern, QHash<int, QString> texts,
+                             const english::RowsFor &rowsFor)
+{
+    const auto slotText = [&texts](int id) { return texts.value(id); };
+    Exercise exercise;
+    exercise.pattern = &pattern;
+    exercise.reading = core::readJoinedSentence(pattern, slotText);
+    const QString joined = core::joinPattern(pattern, slotText);
+    const english::SentenceCheck check = english::checkSentence(joined, &exercise.reading, rowsFor);
+    if (!check.findings.isEmpty() || check.mended.isEmpty())
+        return std::nullopt;
+    exercise.english = check.mended;
+    exercise.turkish = turkish::renderTurkish(exercise.reading, rowsFor);
+    if (exercise.turkish.verb.morphemes.empty() || exercise.turkish.text.contains(u'['))
+        return std::nullopt;
+    // Typed back, the target must read as the same sentence: else the judge could not
+    // accept the target itself.
+    const english::ReadSentence typed = english::readSentence(exercise.english, rowsFor);
+    if (!sameForm(typed, exercise.reading) || turkish::renderTurkish(typed, rowsFor).text != exercise.turkish.text ||
+        !english::checkSentence(exercise.english, typed, &exercise.reading, rowsFor).findings.isEmpty())
+        return std::nullopt;
+    exercise.slotTexts = std::move(texts);
+    return exercise;
+}
+
+}  // namespace
+
+std::optional<Exercise> makeExercise(std::uint32_t seed, std::uint32_t number, const core::PatternSpec *pattern,
+                                     const english::RowsFor &rowsFor)
+{
+    const Vocabulary vocabulary(rowsFor);
+    if (vocabulary.verbs.empty() || vocabulary.subjects.isEmpty())
+        return std::nullopt;
+    SeededDraws draws(seed, number);
+    if (!pattern)
+        pattern = &core::kPatterns[draws.below(std::uint32_t(core::kPatterns.size()))];
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        QHash<int, QString> texts = drawSlots(*pattern, vocabulary, draws);
+        if (texts.isEmpty())
+            continue;
+        if (std::optional<Exercise> exercise = kept(*pattern, std::move(texts), rowsFor)) {
+            exercise->seed = seed;
+            exercise->number = number;
+            return exercise;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Exercise> exerciseFromSlots(const core::PatternSpec &pattern, const QHash<int, QString> &texts,
+                                          const english::RowsFor &rowsFor)
+{
+    return kept(pattern, texts, rowsFor);
+}
+
+QString patternCaption(const core::PatternSpec &pattern)
+{
+    const core::TensePageSpec &page = core::kTensePages[std::size_t(pattern.tense)];
+    const char *form = page.forms == 5 ? core::kFormCaptionsFive[std::size_t(pattern.form)]
+                                       : core::kFormCaptionsFour[std::size_t(pattern.form)];
+    return QStringLiteral("%1, %2").arg(QString::fromUtf8(page.caption), QString::fromUtf8(form));
+}
+
+}  // namespace exercise

@@ -1,0 +1,315 @@
+// Exercises without widgets: 200 made from fixed seeds over every tense and form, each target
+// right by the sentence check, its Turkish verb accepted by the independent analyser, the
+// target and its he/she/it and written variants accepted; typical wrong answers each rejected
+// with the finding that names the mistake; and the draws the same for the same seed.
+#include "answerjudge.h"
+#include "bundledrows.h"
+#include "exercisemaker.h"
+#include "seededdraws.h"
+#include "sentencecheck.h"
+#include "turkishcheck.h"
+#include "verbparses.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+using exercise::Exercise;
+using testsupport::bundled;
+
+namespace {
+
+constexpr std::uint32_t kSeed = 20261221;
+constexpr int kExercises = 200;
+
+// The 200 exercises: exercise i of the set on pattern i mod 51, so every form gets three or four.
+const std::vector<Exercise> &seededExercises()
+{
+    static const std::vector<Exercise> exercises = [] {
+        std::vector<Exercise> made;
+        for (int i = 0; i < kExercises; ++i) {
+            const core::PatternSpec &pattern = core::kPatterns[std::size_t(i) % core::kPatterns.size()];
+            if (auto exercise = exercise::makeExercise(kSeed, std::uint32_t(i), &pattern, bundled().lookup()))
+                made.push_back(*exercise);
+        }
+        return made;
+    }();
+    return exercises;
+}
+
+// The target as a learner might write it and still be right: lower case, no end mark, blanks
+// around the words; with its contractions written out or made.
+QStringList writtenVariants(const QString &target)
+{
+    QString bare = target.toLower();
+    bare.chop(1);
+    QString expanded = target;
+    expanded.replace(QStringLiteral("won't"), QStringLiteral("will not"));
+    expanded.replace(QStringLiteral("n't"), QStringLiteral(" not"));
+    QString contracted = target;
+    for (const char *full : {"does not", "do not", "did not", "is not", "are not", "was not", "were not", "has not",
+                             "have not", "had not", "will not"}) {
+        const QString form = QString::fromLatin1(full);
+        contracted.replace(form, form == QLatin1String("will not") ? QStringLiteral("won't") : form.chopped(4) + "n't");
+    }
+    return {"  " + bare.replace(u' ', QStringLiteral("   ")) + " ", expanded, contracted};
+}
+
+// An exercise set by hand: the slots of the pattern on `tense` and `form` in order, "-" for
+// an empty one; nullopt when the texts do not fit the pattern or make no exercise.
+std::optional<Exercise> handMade(int tense, int form, const QStringList &texts)
+{
+    const core::PatternSpec *pattern = core::findPattern(tense, form);
+    if (!pattern || texts.size() != pattern->slotCount)
+        return std::nullopt;
+    QHash<int, QString> byId;
+    for (int i = 0; i < pattern->slotCount; ++i)
+        if (texts[i] != QLatin1String("-"))
+            byId.insert(pattern->firstSlot + i, texts[i]);
+    return exercise::exerciseFromSlots(*pattern, byId, bundled().lookup());
+}
+
+}  // namespace
+
+class TestExercise : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyTenseAndFormIsMade();
+    void targetsAreRightAndAccepted();
+    void turkishVerbsPassTheAnalyser();
+    void sameSeedSameExercise();
+    void drawsAreUniform();
+    void wrongAnswers_data();
+    void wrongAnswers();
+    void rightAnswersInOtherWords_data();
+    void rightAnswersInOtherWords();
+};
+
+void TestExercise::everyTenseAndFormIsMade()
+{
+    const std::vector<Exercise> &exercises = seededExercises();
+    QCOMPARE(int(exercises.size()), kExercises);
+    QSet<int> patterns, tenses;
+    for (const Exercise &exercise : exercises) {
+        patterns.insert(core::patternNumber(*exercise.pattern));
+        tenses.insert(exercise.pattern->tense);
+        QCOMPARE(exercise.reading.tense, english::Tense(exercise.pattern->tense));
+        QVERIFY(!exercise.turkish.text.isEmpty());
+        if (qEnvironmentVariableIsSet("CUMLEKUR_SHOW_EXERCISES"))
+            qInfo("%s | %s | %s", qPrintable(exercise::patternCaption(*exercise.pattern)), qPrintable(exercise.english),
+                  qPrintable(exercise.turkish.text));
+    }
+    QCOMPARE(patterns.size(), int(core::kPatterns.size()));
+    QCOMPARE(tenses.size(), 12);
+}
+
+void TestExercise::targetsAreRightAndAccepted()
+{
+    const english::RowsFor rows = bundled().lookup();
+    for (const Exercise &exercise : seededExercises()) {
+        const QString &target = exercise.english;
+        // Right on its page and as typed text.
+        QVERIFY2(english::checkSentence(target, &exercise.reading, rows).findings.isEmpty(), qPrintable(target));
+        QVERIFY2(english::checkSentence(target, nullptr, rows).findings.isEmpty(), qPrintable(target));
+        QStringList accepted = writtenVariants(target);
+        accepted << target;
+        // Turkish "o" is he, she or it.
+        const QString subject = exercise.reading.subject;
+        if (exercise.turkish.text.startsWith(QLatin1String("O ")) &&
+            QStringList({"he", "she", "it"}).contains(subject)) {
+            for (const QString other : {"he", "she", "it"}) {
+                QString variant = target;
+                const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(subject),
+                                              QRegularExpression::CaseInsensitiveOption);
+                const qsizetype at = variant.indexOf(word);
+                variant.replace(at, subject.size(), at == 0 ? other.at(0).toUpper() + other.mid(1) : other);
+                accepted << variant;
+            }
+        }
+        for (const QString &answer : accepted) {
+            const exercise::Judgement judgement = exercise::judgeAnswer(exercise, answer, rows);
+            QVERIFY2(
+                judgement.right,
+                qPrintable(answer + " for " + target + ": " + judgement.findings.join("; ") + judgement.difference));
+        }
+    }
+}
+
+void TestExercise::turkishVerbsPassTheAnalyser()
+{
+    QString why;
+    const QString folder = turkishcheck::analyserFolder(why);
+    REQUIRE_TURKISH_CHECKER(!folder.isEmpty(), why);
+    std::vector<std::pair<QString, QString>> words;
+    for (const Exercise &exercise : seededExercises()) {
+        const turkish::ConjugatedVerb &verb = exercise.turkish.verb;
+        // The words before the last of a phrasal verb (satın almak) come first, with no
+        // meaning of their own; then the stem, whose meaning is the infinitive.
+        qsizetype leading = 0;
+        while (leading < qsizetype(verb.morphemes.size()) && verb.morphemes[std::size_t(leading)].meaning.isEmpty())
+            ++leading;
+        QVERIFY2(leading < qsizetype(verb.morphemes.size()), qPrintable(verb.text));
+        const QString infinitive = verb.morphemes[std::size_t(leading)].meaning;
+        const QStringList written = verb.text.split(u' ');
+        const QStringList expected =
+            turkishcheck::expectedVerbParses(turkish::verbStem(infinitive), exercise.turkish.conjugation);
+        QVERIFY2(written.size() - leading == expected.size(), qPrintable(verb.text + " / " + infinitive));
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            words.push_back({written[leading + i], expected[i]});
+    }
+    QString error;
+    const auto verdicts = turkishcheck::analyse(folder, words, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(verdicts.size(), words.size());
+    QStringList rejected;
+    for (const auto &verdict : verdicts)
+        if (!verdict.accepted)
+            rejected << verdict.word + " (" + verdict.expected + "; " + verdict.parses.join(" | ") + ")";
+    QVERIFY2(rejected.isEmpty(), qPrintable(rejected.join("\n")));
+}
+
+void TestExercise::sameSeedSameExercise()
+{
+    const english::RowsFor rows = bundled().lookup();
+    QSet<QString> targets;
+    for (std::uint32_t number = 0; number < 20; ++number) {
+        const auto first = exercise::makeExercise(7, number, nullptr, rows);
+        const auto again = exercise::makeExercise(7, number, nullptr, rows);
+        QVERIFY(first && again);
+        QCOMPARE(again->english, first->english);
+        QCOMPARE(again->pattern, first->pattern);
+        QCOMPARE(again->turkish.text, first->turkish.text);
+        targets.insert(first->english);
+    }
+    // A set is not one sentence over and over, and another seed gives another set.
+    QVERIFY(targets.size() >= 15);
+    int differing = 0;
+    for (std::uint32_t number = 0; number < 20; ++number)
+        differing += !targets.contains(exercise::makeExercise(8, number, nullptr, rows)->english);
+    QVERIFY(differing >= 15);
+}
+
+void TestExercise::drawsAreUniform()
+{
+    exercise::SeededDraws draws(1, 0), same(1, 0), other(2, 0);
+    int counts[3] = {};
+    bool differs = false;
+    for (int i = 0; i < 30000; ++i) {
+        const std::uint32_t value = draws.below(3);
+        QCOMPARE(same.below(3), value);
+        differs = differs || other.below(3) != value;
+        QVERIFY(value < 3);
+        ++counts[value];
+    }
+    QVERIFY(differs);
+    for (const int count : counts)
+        QVERIFY2(count > 9500 && count < 10500, qPrintable(QString::number(count)));
+    QCOMPARE(draws.below(0), 0u);
+    QCOMPARE(draws.below(1), 0u);
+}
+
+void TestExercise::wrongAnswers_data()
+{
+    QTest::addColumn<int>("tense");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QStringList>("texts");  // the pattern's slots in order, "-" for an empty one
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("finding");  // a part of the finding, or of the difference
+    const QStringList simplePresent = {"she", "reads", "the book", "-", "-", "-"};
+    const QStringList presentContinuous = {"she", "is", "reading", "the book", "-", "-", "-"};
+    QTest::newRow("missing -s") << 0 << 0 << simplePresent << "She read the book."
+                                << "Geniş zamanda “She” öznesiyle fiil “reads” olur, “read” değil.";
+    QTest::newRow("wrong tense") << 1 << 0 << presentContinuous << "She reads the book."
+                                 << "Bu alıştırmanın zamanı “Present Continuous (Şimdiki Zaman)”; cevabınız "
+                                    "“Simple Present (Geniş Zaman)” zamanında.";
+    QTest::newRow("wrong tense, past") << 0 << 0 << simplePresent << "She has read the book."
+                                       << "zamanı “Simple Present (Geniş Zaman)”";
+    QTest::newRow("wrong auxiliary, do") << 0 << 1 << QStringList{"she", "doesn't", "read", "the book", "-", "-", "-"}
+                                         << "She don't read the book."
+                                         << "“She” öznesiyle “do” değil “does” kullanılır.";
+    QTest::newRow("wrong auxiliary, be") << 1 << 0 << presentContinuous << "She are reading the book."
+                                         << "“She” öznesiyle “are” değil “is” kullanılır.";
+    QTest::newRow("wrong auxiliary, have")
+        << 4 << 0 << QStringList{"he", "has", "written", "a letter", "-", "-", "-"} << "He have written a letter."
+        << "“He” öznesiyle “have” değil “has” kullanılır.";
+    QTest::newRow("wrong form after did")
+        << 2 << 1 << QStringList{"they", "did", "not", "open", "the door", "-", "-", "-"}
+        << "They did not opened the door."
+        << "“did” yardımcı fiilinden sonra fiil yalın hâliyle gelir";
+    QTest::newRow("wrong participle") << 4 << 0 << QStringList{"he", "has", "written", "a letter", "-", "-", "-"}
+                                      << "He has wrote a letter."
+                                      << "“has” yardımcı fiilinden sonra fiilin üçüncü biçimi gelir: “written”";
+    QTest::newRow("word order in a question")
+        << 0 << 2 << QStringList{"does", "she", "read", "the book", "-", "-", "-"} << "She does read the book?"
+        << "Soru cümlesi yardımcı fiille başlar: “does” öznenin önüne gelir.";
+    QTest::newRow("word order, continuous")
+        << 1 << 2 << QStringList{"is", "she", "reading", "the book", "-", "-", "-"} << "She is reading the book?"
+        << "Soru cümlesi yardımcı fiille başlar: “is” öznenin önüne gelir.";
+    QTest::newRow("question without an auxiliary")
+        << 0 << 2 << QStringList{"does", "she", "read", "the book", "-", "-", "-"} << "She reads the book?"
+        << "Soru cümlesi yardımcı fiille başlar: “does” öznenin önüne gelir.";
+    QTest::newRow("positive for negative")
+        << 1 << 1 << QStringList{"she", "is", "not", "reading", "the book", "-", "-", "-"} << "She is reading the book."
+        << "Bu alıştırmada cümle olumsuz olmalı.";
+    QTest::newRow("another object") << 0 << 0 << simplePresent << "She reads the letter."
+                                    << "Farklı olan: “letter” yerine “book” olmalı.";
+    QTest::newRow("another subject") << 0 << 0 << simplePresent << "Zeynep reads the book."
+                                     << "Farklı olan: “zeynep” yerine “she” olmalı.";
+    QTest::newRow("a word missing") << 0 << 0 << simplePresent << "She reads book."
+                                    << "Eksik: “the”.";
+    QTest::newRow("no subject") << 0 << 0 << simplePresent << "Reads the book."
+                                << "Eksik: “she”.";
+    QTest::newRow("100,000 letters") << 0 << 0 << simplePresent << QString(100000, u'a') << "Cümlede fiil yok.";
+    QTest::newRow("empty") << 0 << 0 << simplePresent << " . "
+                           << "Cevap boş";
+}
+
+void TestExercise::wrongAnswers()
+{
+    QFETCH(int, tense);
+    QFETCH(int, form);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, answer);
+    QFETCH(QString, finding);
+    const english::RowsFor rows = bundled().lookup();
+    const auto exercise = handMade(tense, form, texts);
+    QVERIFY(exercise);
+    const exercise::Judgement judgement = exercise::judgeAnswer(*exercise, answer, rows);
+    QVERIFY(!judgement.right);
+    const QString said = judgement.findings.join(u'\n') + judgement.difference;
+    QVERIFY2(said.contains(finding), qPrintable(said));
+    // A grammar mistake is named, never shown as a mere difference.
+    QCOMPARE(judgement.difference.isEmpty(), !judgement.findings.isEmpty());
+}
+
+void TestExercise::rightAnswersInOtherWords_data()
+{
+    QTest::addColumn<int>("tense");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("it for she") << 0 << 0 << QStringList{"she", "reads", "the book", "-", "-", "-"}
+                                << "It reads the book";
+    QTest::newRow("contracted") << 9 << 1 << QStringList{"I", "won't be", "reading", "the book", "-", "-", "-"}
+                                << "i will not be reading the book";
+    QTest::newRow("spaced and shouted") << 2 << 2 << QStringList{"did", "you", "open", "the door", "-", "-", "-"}
+                                        << "  DID   you open the DOOR ?";
+    QTest::newRow("he for she, negative")
+        << 0 << 1 << QStringList{"she", "doesn't", "read", "the book", "-", "-", "-"} << "He does not read the book.";
+}
+
+void TestExercise::rightAnswersInOtherWords()
+{
+    QFETCH(int, tense);
+    QFETCH(int, form);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, answer);
+    const english::RowsFor rows = bundled().lookup();
+    const auto exercise = handMade(tense, form, texts);
+    QVERIFY(exercise);
+    const exercise::Judgement judgement = exercise::judgeAnswer(*exercise, answer, rows);
+    QVERIFY2(judgement.right, qPrintable(judgement.findings.join("; ") + judgement.difference));
+}
+
+QTEST_GUILESS_MAIN(TestExercise)
+#include "tst_exercise.moc"

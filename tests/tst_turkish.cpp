@@ -484,6 +484,7 @@ void TestTurkish::nounFormsThroughTheAnalyser()
         {"beygirgücü", "a compound that ends in its possessive takes -n- (beygirgücünü)"},
         {"mahal", "the analyser reads mahallim (my place) only as mahalli + -m"},
         {"buzdolabı", "a compound that ends in its possessive takes -n- (buzdolabını)"},
+        {"tahtakurusu", "a compound that ends in its possessive takes -n- (tahtakurusunu)"},
         {"koyun", "the analyser reads koyunu, koyuna only as forms of koy (bay)"},
         {"koç", "the analyser reads koçu, koçum only as forms of a noun koçu"},
     };

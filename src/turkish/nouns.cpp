@@ -14,7 +14,7 @@ namespace {
 // Words of one syllable keep their consonant (top → topu) except these.
 const QSet<QString> kSofteningMonosyllables = {
     QStringLiteral("renk"), QStringLiteral("dip"),  QStringLiteral("uç"),  QStringLiteral("yurt"),
-    QStringLiteral("kurt"), QStringLiteral("dört"), QStringLiteral("tat"),
+    QStringLiteral("kurt"), QStringLiteral("dört"), QStringLiteral("tat"), QStringLiteral("grup"),
 };
 // Longer words ending in t mostly keep it (saat → saati, bulut → bulutu); these soften.
 const QSet<QString> kSofteningInT = {
@@ -25,8 +25,8 @@ const QSet<QString> kSofteningInT = {
 };
 // Longer words ending in p, ç or k that keep it all the same.
 const QSet<QString> kKeepingTheirConsonant = {
-    QStringLiteral("hukuk"), QStringLiteral("ahlak"),    QStringLiteral("tebrik"),
-    QStringLiteral("kalp"),  QStringLiteral("solungaç"),
+    QStringLiteral("hukuk"),    QStringLiteral("ahlak"),    QStringLiteral("tebrik"), QStringLiteral("kalp"),
+    QStringLiteral("solungaç"), QStringLiteral("katafalk"), QStringLiteral("hepyek"),
 };
 
 // Loanwords whose endings take front vowels against their last vowel (saat → saati, gol →
@@ -47,7 +47,8 @@ const QHash<QString, QString> &frontHarmonyWords()
         {QStringLiteral("sanat"), QStringLiteral("e")},    {QStringLiteral("hayvanat"), QStringLiteral("e")},
         {QStringLiteral("ihtimal"), QStringLiteral("e")},  {QStringLiteral("misal"), QStringLiteral("e")},
         {QStringLiteral("mahal"), QStringLiteral("e")},    {QStringLiteral("ishal"), QStringLiteral("e")},
-        {QStringLiteral("hiperbol"), QStringLiteral("ö")},
+        {QStringLiteral("hiperbol"), QStringLiteral("ö")}, {QStringLiteral("sinyal"), QStringLiteral("e")},
+        {QStringLiteral("cerahat"), QStringLiteral("e")},
     };
     return table;
 }

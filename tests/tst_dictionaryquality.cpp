@@ -21,8 +21,8 @@ const char kLabels[] = "çoğ zool tıb kıs huk müz anat biyol astr jeol matb 
                        "fig ecza biyokim coğr mec ikt msl terz edeb fizyol sosyol bahç vb vs bak";
 
 // Two-word headwords of like words that are phrases, not two spellings of one word.
-const char *const kPhrasesOfLikeWords[] = {"cave canem",    "mutatis mutandis", "sanctum sanctorum",
-                                           "tuwhit tuwhoo", "grama grass",      "mumbo jumbo"};
+const char *const kPhrasesOfLikeWords[] = {"cave canem",  "mutatis mutandis", "sanctum sanctorum", "tuwhit tuwhoo",
+                                           "grama grass", "think tank",       "mumbo jumbo"};
 
 // Words of the English word lists that Turkish writes the same way, each with the reason.
 const struct {
@@ -31,6 +31,7 @@ const struct {
     {"Amsterdam Berlin Cambridge Delhi Dubai Dublin Frankfurt Helsinki Kiev Köln Liverpool Lyon Madrid Manchester Oslo "
      "Oxford Paris Sidney Stockholm Toronto Virginia Washington New York Malay Belarus",
      "a place or people's name that Turkish writes as English does"},
+    {"James Elizabeth Charles Janus", "a person's name that Turkish writes as English does"},
     {"CD DVD blog internet donut tsunami", "a loan word Turkish writes unchanged"},
     {"c l", "the name of a letter (c harfi)"},
     {"ha", "the Turkish interjection ha"},

@@ -427,8 +427,14 @@ void TestTurkish::everyVerbFormThroughTheAnalyser()
     QString error;
     const auto known = turkishcheck::analyse(folder, infinitives, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
+    // Stems whose infinitive the analyser parses but none of whose conjugated forms it knows.
+    const QSet<QString> analyserGaps = {"sabitlemek", "güncellemek", "tuşlamak"};
     QStringList lacking, checkedVerbs;
     for (const auto &verdict : known) {
+        if (analyserGaps.contains(verdict.word)) {
+            lacking << verdict.word;
+            continue;
+        }
         const QString root = verbStem(verdict.word) + QStringLiteral("+VERB");
         const bool found = std::any_of(verdict.parses.begin(), verdict.parses.end(),
                                        [&](const QString &parse) { return parse.startsWith(root); });
@@ -485,6 +491,9 @@ void TestTurkish::nounFormsThroughTheAnalyser()
         {"mahal", "the analyser reads mahallim (my place) only as mahalli + -m"},
         {"buzdolabı", "a compound that ends in its possessive takes -n- (buzdolabını)"},
         {"tahtakurusu", "a compound that ends in its possessive takes -n- (tahtakurusunu)"},
+        {"başucu", "a compound that ends in its possessive takes -n- (başucunu)"},
+        {"kızılötesi", "a compound that ends in its possessive takes -n- (kızılötesini)"},
+        {"zan", "the analyser reads zannım only as zan + -(y)Im (I am a suspicion)"},
         {"koyun", "the analyser reads koyunu, koyuna only as forms of koy (bay)"},
         {"koç", "the analyser reads koçu, koçum only as forms of a noun koçu"},
     };

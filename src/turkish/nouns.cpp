@@ -15,18 +15,20 @@ namespace {
 const QSet<QString> kSofteningMonosyllables = {
     QStringLiteral("renk"), QStringLiteral("dip"),  QStringLiteral("uç"),  QStringLiteral("yurt"),
     QStringLiteral("kurt"), QStringLiteral("dört"), QStringLiteral("tat"), QStringLiteral("grup"),
+    QStringLiteral("stok"), QStringLiteral("harç"),
 };
 // Longer words ending in t mostly keep it (saat → saati, bulut → bulutu); these soften.
 const QSet<QString> kSofteningInT = {
     QStringLiteral("kağıt"),    QStringLiteral("armut"), QStringLiteral("yoğurt"), QStringLiteral("kanat"),
     QStringLiteral("umut"),     QStringLiteral("kilit"), QStringLiteral("damat"),  QStringLiteral("öğüt"),
     QStringLiteral("aselbent"), QStringLiteral("geçit"), QStringLiteral("tehdit"), QStringLiteral("kükürt"),
-    QStringLiteral("tirit"),
+    QStringLiteral("tirit"),    QStringLiteral("çiğit"), QStringLiteral("söğüt"),
 };
 // Longer words ending in p, ç or k that keep it all the same.
 const QSet<QString> kKeepingTheirConsonant = {
-    QStringLiteral("hukuk"),    QStringLiteral("ahlak"),    QStringLiteral("tebrik"), QStringLiteral("kalp"),
-    QStringLiteral("solungaç"), QStringLiteral("katafalk"), QStringLiteral("hepyek"),
+    QStringLiteral("hukuk"),    QStringLiteral("ahlak"),    QStringLiteral("tebrik"),  QStringLiteral("kalp"),
+    QStringLiteral("solungaç"), QStringLiteral("katafalk"), QStringLiteral("hepyek"),  QStringLiteral("nifak"),
+    QStringLiteral("ilhak"),    QStringLiteral("tazyik"),   QStringLiteral("obelisk"), QStringLiteral("stereoskop"),
 };
 
 // Loanwords whose endings take front vowels against their last vowel (saat → saati, gol →
@@ -48,7 +50,8 @@ const QHash<QString, QString> &frontHarmonyWords()
         {QStringLiteral("ihtimal"), QStringLiteral("e")},  {QStringLiteral("misal"), QStringLiteral("e")},
         {QStringLiteral("mahal"), QStringLiteral("e")},    {QStringLiteral("ishal"), QStringLiteral("e")},
         {QStringLiteral("hiperbol"), QStringLiteral("ö")}, {QStringLiteral("sinyal"), QStringLiteral("e")},
-        {QStringLiteral("cerahat"), QStringLiteral("e")},
+        {QStringLiteral("cerahat"), QStringLiteral("e")},  {QStringLiteral("spiral"), QStringLiteral("e")},
+        {QStringLiteral("metal"), QStringLiteral("e")},    {QStringLiteral("ametal"), QStringLiteral("e")},
     };
     return table;
 }
@@ -74,6 +77,7 @@ const QHash<QString, QString> &vowelDroppingWords()
         {QStringLiteral("keyif"), QStringLiteral("keyf")}, {QStringLiteral("cisim"), QStringLiteral("cism")},
         {QStringLiteral("hapis"), QStringLiteral("haps")}, {QStringLiteral("nabız"), QStringLiteral("nabz")},
         {QStringLiteral("asıl"), QStringLiteral("asl")},   {QStringLiteral("sarıağız"), QStringLiteral("sarıağz")},
+        {QStringLiteral("bahis"), QStringLiteral("bahs")}, {QStringLiteral("hiciv"), QStringLiteral("hicv")},
     };
     return table;
 }

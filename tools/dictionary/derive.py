@@ -324,7 +324,7 @@ def spellings_of(headword, wordnet):
 
 # Two-word headwords of like words that are phrases, not two spellings.
 PHRASES_OF_LIKE_WORDS = {"cave canem", "mutatis mutandis", "sanctum sanctorum", "tuwhit tuwhoo", "mumbo jumbo",
-                         "grama grass"}
+                         "grama grass", "think tank"}
 
 
 def edit_distance(a, b):

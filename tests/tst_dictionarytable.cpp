@@ -4,6 +4,7 @@
 #include "dictionarytable.h"
 
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace dictionary;
@@ -61,6 +62,10 @@ private slots:
     void indexesAgreeWithScan();
     void classesBeyondValueIds();
     void currentRow();
+    void sortChangeKeepsCurrentRow_data();
+    void sortChangeKeepsCurrentRow();
+    void sortAndFilterAtOnce_data();
+    void sortAndFilterAtOnce();
     void nothingVisibleGivesNull();
     void closedTable();
     void reopenReplacesTheRows();
@@ -351,6 +356,157 @@ void TestDictionaryTable::currentRow()
     table.setFilter(QStringLiteral("tur = 'isim' and turkce > ''"));  // a new filter moves to the first
     QCOMPARE(table.currentPosition(), 0);
     QCOMPARE(table.fieldText(QStringLiteral("turkce")), QStringLiteral("boş"));
+}
+
+void TestDictionaryTable::sortChangeKeepsCurrentRow_data()
+{
+    QTest::addColumn<bool>("everyRowHasAClass");
+    QTest::newRow("some rows without a class") << false;
+    // Then class groups are whole indexes or one class's stretch, never collected rows.
+    QTest::newRow("every row with a class") << true;
+}
+
+void TestDictionaryTable::sortChangeKeepsCurrentRow()
+{
+    // Random rows with many ties; genis marks each row. After every change of the sort
+    // field the current row must be the one a plain scan of the visible rows finds, and
+    // the visible rows those a plain scan of all rows gives.
+    QFETCH(bool, everyRowHasAClass);
+    QRandomGenerator random(20261221);
+    const QStringList letters = {"a", "B", "ç", "ı", "I", "i", "İ", "Ö", "ş"};
+    const QStringList classes = everyRowHasAClass ? QStringList{"fiil", "isim", "zarf", "FİİL"}
+                                                  : QStringList{"fiil", "isim", "zarf", "FİİL", "", QString()};
+    auto word = [&] {
+        QString w;
+        for (int n = random.bounded(0, 4); n > 0; --n)
+            w += letters[random.bounded(letters.size())];
+        return w;
+    };
+    std::vector<TableRow> rows;
+    for (int i = 0; i < 2000; ++i) {
+        TableRow r;
+        r.fields[0] = random.bounded(30) == 0 ? QString() : word();
+        r.fields[1] = random.bounded(30) == 0 ? QString() : word();
+        r.fields[2] = classes[random.bounded(classes.size())];
+        r.fields[3] = QString::number(i);
+        rows.push_back(r);
+    }
+    const QStringList filters = {
+        "tur = 'fiil' and turkce > ''",  "tur > '' and turkce > ''",   "tur = 'isim'", "turkce > ''", "Deyim >= 'ı'",
+        "tur = 'zarf' and Deyim >= 'B'", "turkce >= 'i' and tur > ''", "tur = 'yok'"};
+    const QStringList sortFields = {"Deyim", "turkce"};
+    const QCollator collator = turkishCollator();
+    for (int trial = 0; trial < 120; ++trial) {
+        DictionaryTable table;
+        table.open(rows);
+        const QString filter = filters[random.bounded(filters.size())];
+        table.setFilter(filter);
+        table.setFiltered(true);
+        if (trial % 3)  // else the first sort field comes after the file's order
+            table.setIndexFieldNames(sortFields[random.bounded(2)]);
+        for (int change = 0; change < 4; ++change) {
+            if (table.visibleCount() > 0)
+                table.setCurrentPosition(random.bounded(table.visibleCount()));
+            const QString kept = table.visibleCount() > 0 ? table.fieldText(QStringLiteral("genis")) : QString();
+            const QString sortField = table.indexFieldNames() == sortFields[0] ? sortFields[1] : sortFields[0];
+            table.setIndexFieldNames(sortField);
+
+            int expected = table.visibleCount() > 0 ? 0 : -1;
+            for (int p = 0; p < table.visibleCount(); ++p)
+                if (table.visibleField(p, Field::Genis) == kept)
+                    expected = p;
+            QCOMPARE(table.currentPosition(), expected);
+            if (expected >= 0)
+                QCOMPARE(table.fieldText(QStringLiteral("genis")), kept);
+
+            const std::vector<Condition> conditions = parseFilter(filter);
+            const int f = sortField == sortFields[0] ? 0 : 1;
+            std::vector<int> scanned;
+            for (int i = 0; i < int(rows.size()); ++i)
+                if (std::all_of(conditions.begin(), conditions.end(), [&](const Condition &c) {
+                        const QString &value = rows[std::size_t(i)].fields[int(c.field)];
+                        const int order = value.isNull() ? -1 : collator.compare(value, c.literal);
+                        return !value.isNull() &&
+                            (c.comparison == Comparison::Equal         ? order == 0
+                                 : c.comparison == Comparison::Greater ? order > 0
+                                                                       : order >= 0);
+                    }))
+                    scanned.push_back(i);
+            std::stable_sort(scanned.begin(), scanned.end(), [&](int a, int b) {
+                const QString &x = rows[std::size_t(a)].fields[f], &y = rows[std::size_t(b)].fields[f];
+                return x.isNull() != y.isNull() ? x.isNull() : collator.compare(x, y) < 0;
+            });
+            QStringList expectedMarks, actualMarks;
+            for (const int i : scanned)
+                expectedMarks << rows[std::size_t(i)].fields[3];
+            for (int p = 0; p < table.visibleCount(); ++p)
+                actualMarks << table.visibleField(p, Field::Genis);
+            QVERIFY2(actualMarks == expectedMarks, qPrintable(sortField + ": " + filter));
+        }
+    }
+}
+
+void TestDictionaryTable::sortAndFilterAtOnce_data()
+{
+    QTest::addColumn<QString>("sortBefore");  // empty: none yet
+    QTest::addColumn<QString>("filterBefore");
+    QTest::addColumn<bool>("filteredBefore");
+    QTest::addColumn<QString>("sortField");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("refreshes");
+    QTest::newRow("order and filter change") << "Deyim"
+                                             << "tur > ''" << true << "turkce"
+                                             << "tur = 'isim'" << 1;
+    QTest::newRow("only the order changes") << "Deyim"
+                                            << "tur > ''" << true << "turkce"
+                                            << "tur > ''" << 1;
+    QTest::newRow("only the filter changes") << "turkce"
+                                             << "tur > ''" << true << "turkce"
+                                             << "tur = 'zarf'" << 1;
+    QTest::newRow("filter switched on") << "turkce"
+                                        << "tur > ''" << false << "turkce"
+                                        << "tur > ''" << 1;
+    QTest::newRow("first order") << ""
+                                 << "turkce > ''" << true << "Deyim"
+                                 << "turkce > ''" << 1;
+    QTest::newRow("nothing changes") << "Deyim"
+                                     << "tur > ''" << true << "Deyim"
+                                     << "tur > ''" << 0;
+}
+
+void TestDictionaryTable::sortAndFilterAtOnce()
+{
+    // One call does what the three calls do, with the rows made once.
+    QFETCH(QString, sortBefore);
+    QFETCH(QString, filterBefore);
+    QFETCH(bool, filteredBefore);
+    QFETCH(QString, sortField);
+    QFETCH(QString, filter);
+    QFETCH(int, refreshes);
+    DictionaryTable once, stepByStep;
+    for (DictionaryTable *table : {&once, &stepByStep}) {
+        table->open(sampleRows());
+        table->setFilter(filterBefore);
+        table->setFiltered(filteredBefore);
+        if (!sortBefore.isEmpty())
+            table->setIndexFieldNames(sortBefore);
+        table->setCurrentPosition(2);
+    }
+    QSignalSpy rowsChanged(&once, &DictionaryTable::rowsChanged);
+    once.setIndexFieldNamesAndFilter(sortField, filter);
+    stepByStep.setIndexFieldNames(sortField);
+    stepByStep.setFilter(filter);
+    stepByStep.setFiltered(true);
+    QCOMPARE(rowsChanged.count(), refreshes);
+    QCOMPARE(visibleWords(once), visibleWords(stepByStep));
+    QCOMPARE(once.currentPosition(), stepByStep.currentPosition());
+    QCOMPARE(once.indexFieldNames(), stepByStep.indexFieldNames());
+    QCOMPARE(once.filter(), stepByStep.filter());
+    QVERIFY(once.filtered());
+    // A malformed filter changes the order alone and keeps the filter, as setFilter does.
+    QVERIFY_THROWS_EXCEPTION(FilterSyntaxError, once.setIndexFieldNamesAndFilter("Deyim", "tur = "));
+    QCOMPARE(once.indexFieldNames(), QStringLiteral("Deyim"));
+    QCOMPARE(once.filter(), filter);
 }
 
 void TestDictionaryTable::nothingVisibleGivesNull()

@@ -33,6 +33,8 @@ private slots:
     void notARegularFile();
     void aHelperSendingEndlessText();
     void aHelperLeavesNothingBehind();
+    void anEarlyLoadIsTakenByItsPathOnly();
+    void anEarlyLoadNobodyTakesIsStopped();
 };
 
 void TestOpening::signature_data()
@@ -362,6 +364,56 @@ void TestOpening::aHelperLeavesNothingBehind()
     const QString child = QString::fromLatin1(pid.readAll()).trimmed();
     QVERIFY(!child.isEmpty());
     // Gone, or only a zombie waiting for its new parent to collect it.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !QFile::exists("/proc/" + child) ||
+            [&] {
+                QFile status("/proc/" + child + "/stat");
+                return !status.open(QIODevice::ReadOnly) || status.readAll().contains(") Z ");
+            }(),
+        5000);
+}
+
+void TestOpening::anEarlyLoadIsTakenByItsPathOnly()
+{
+    // Start-up reads while the window is built: a load of that path takes those rows, a
+    // load of another path reads its own, and a second load of the path reads again.
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first.mdb"), second = dir.filePath("second.mdb");
+    QVERIFY(testsupport::writeDictionary(first, {row("book", "kitap", "isim", "")}));
+    QVERIFY(testsupport::writeDictionary(second, {row("read", "okumak", "fiil", ""), row("go", "gitmek", "fiil", "")}));
+    dictionary::EarlyLoad early(first);
+    QCOMPARE(dictionary::DictionaryLoader::load(second).rows.size(), 2);
+    const dictionary::IndexedRows taken = dictionary::DictionaryLoader::load(first);
+    QCOMPARE(taken.rows.size(), 1);
+    QCOMPARE(taken.rows.text(0, 0), QStringLiteral("book"));
+    QCOMPARE(taken.indexes[0].size(), std::size_t(1));
+    QCOMPARE(dictionary::DictionaryLoader::load(first).rows.size(), 1);
+}
+
+void TestOpening::anEarlyLoadNobodyTakesIsStopped()
+{
+    // A reading nobody takes ends with its owner, at once: the helper and its child too.
+    QTemporaryDir dir;
+    const QString path = headerOnlyDictionary(dir);
+    const QString pidFile = dir.filePath("child.pid");
+    dictionary::DictionaryLoader::setHelperPath(QStringLiteral(FAKE_READER_PATH));
+    qputenv("CUMLEKUR_FAKE_READER", "orphan");
+    qputenv("CUMLEKUR_FAKE_READER_PIDFILE", QFile::encodeName(pidFile));
+    QElapsedTimer elapsed;
+    {
+        dictionary::EarlyLoad early(path);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pidFile) && QFileInfo(pidFile).size() > 0, 5000);
+        elapsed.start();
+    }
+    const qint64 stopping = elapsed.elapsed();
+    qunsetenv("CUMLEKUR_FAKE_READER");
+    qunsetenv("CUMLEKUR_FAKE_READER_PIDFILE");
+    testsupport::useBuiltReaderHelper();
+    QVERIFY2(stopping < dictionary::DictionaryLoader::kStallMilliseconds / 2,
+             qPrintable(QString("stopping took %1 ms").arg(stopping)));
+    QFile pid(pidFile);
+    QVERIFY(pid.open(QIODevice::ReadOnly));
+    const QString child = QString::fromLatin1(pid.readAll()).trimmed();
     QTRY_VERIFY_WITH_TIMEOUT(
         !QFile::exists("/proc/" + child) ||
             [&] {

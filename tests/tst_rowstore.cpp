@@ -138,12 +138,17 @@ void TestRowStore::sortsOnSeveralCores_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("threads");
-    QTest::newRow("one core") << 30000 << 1;
-    QTest::newRow("two") << 30000 << 2;
-    QTest::newRow("three: an odd run waits a round") << 30000 << 3;
-    QTest::newRow("five") << 30011 << 5;
-    QTest::newRow("eight") << 40000 << 8;
-    QTest::newRow("fewer rows than cores want") << 5000 << 8;
+    // Before every word: texts whose sort keys differ only past the part each row keeps
+    // (so that the text decides), or part of the way in.
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("one core") << 30000 << 1 << QString();
+    QTest::newRow("two") << 30000 << 2 << QString();
+    QTest::newRow("three: an odd run waits a round") << 30000 << 3 << QString();
+    QTest::newRow("five") << 30011 << 5 << QString();
+    QTest::newRow("long shared start") << 30000 << 4 << QStringLiteral("çekoslovakyalılaştıramadık ");
+    QTest::newRow("shared start ending in the key") << 30000 << 4 << QStringLiteral("ılıkça");
+    QTest::newRow("eight") << 40000 << 8 << QString();
+    QTest::newRow("fewer rows than cores want") << 5000 << 8 << QString();
 }
 
 namespace {
@@ -156,7 +161,7 @@ struct RandomWords {
     std::vector<int> expected;
 };
 
-RandomWords randomWords(int count)
+RandomWords randomWords(int count, const QString &prefix = QString())
 {
     QRandomGenerator random(7309);
     const QStringList letters = {"a", "B", "c", "ç", "ğ", "ı", "I", "i", "İ", "o", "Ö", "ş", "u"};
@@ -166,7 +171,7 @@ RandomWords randomWords(int count)
         for (int n = random.bounded(0, 5); n > 0; --n)
             word += letters[random.bounded(letters.size())];
         TableRow row;
-        row.fields[1] = random.bounded(40) == 0 ? QString() : word;
+        row.fields[1] = random.bounded(40) == 0 ? QString() : prefix + word;
         words.rows.push_back(row);
     }
     const QCollator collator = turkishCollator();
@@ -194,7 +199,8 @@ void TestRowStore::sortsOnSeveralCores()
 {
     QFETCH(int, rows);
     QFETCH(int, threads);
-    const RandomWords words = randomWords(rows);
+    QFETCH(QString, prefix);
+    const RandomWords words = randomWords(rows, prefix);
     RowStore store;
     for (const TableRow &row : words.rows)
         store.append(row);

@@ -9,7 +9,11 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unistd.h>
 
 namespace dictionary {
@@ -50,7 +54,95 @@ QString DictionaryLoader::defaultHelperPath()
 
 void DictionaryLoader::setHelperPath(const QString &path) { helperPathOverride() = path; }
 
+struct EarlyLoad::State {
+    QString path;
+    std::atomic<bool> cancelled = false;
+    std::atomic<std::size_t> rowsRead = 0, rowsExpected = 0;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;  // under the mutex, as are the two below
+    std::optional<IndexedRows> rows;
+    std::exception_ptr error;
+    std::thread thread;
+};
+
+namespace {
+
+// The early load that load() may take, if any.
+std::mutex pendingMutex;
+std::shared_ptr<EarlyLoad::State> pendingLoad;
+
+}  // namespace
+
+EarlyLoad::EarlyLoad(const QString &path)
+    : m_state(std::make_shared<State>())
+{
+    m_state->path = path;
+    m_state->thread = std::thread([state = m_state.get()] {
+        std::optional<IndexedRows> rows;
+        std::exception_ptr error;
+        try {
+            rows = DictionaryLoader::loadNow(
+                state->path,
+                [state](LoadProgress step) {
+                    state->rowsRead = step.rowsRead;
+                    state->rowsExpected = step.rowsExpected;
+                },
+                state->cancelled);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        const std::lock_guard lock(state->mutex);
+        state->rows = std::move(rows);
+        state->error = error;
+        state->done = true;
+        state->finished.notify_all();
+    });
+    const std::lock_guard lock(pendingMutex);
+    pendingLoad = m_state;
+}
+
+EarlyLoad::~EarlyLoad()
+{
+    {
+        const std::lock_guard lock(pendingMutex);
+        if (pendingLoad == m_state)
+            pendingLoad.reset();
+    }
+    m_state->cancelled = true;
+    if (m_state->thread.joinable())
+        m_state->thread.join();
+}
+
 IndexedRows DictionaryLoader::load(const QString &path, const std::function<void(LoadProgress)> &onProgress)
+{
+    std::shared_ptr<EarlyLoad::State> early;
+    {
+        const std::lock_guard lock(pendingMutex);
+        if (pendingLoad && pendingLoad->path == path)
+            early = std::exchange(pendingLoad, nullptr);
+    }
+    if (!early) {
+        const std::atomic<bool> never = false;
+        return loadNow(path, onProgress, never);
+    }
+    // Its progress is shown from here, as that of a load of our own.
+    std::unique_lock lock(early->mutex);
+    while (!early->finished.wait_for(lock, std::chrono::milliseconds(50), [&] { return early->done; }))
+        if (onProgress) {
+            lock.unlock();
+            onProgress({early->rowsRead, early->rowsExpected});
+            lock.lock();
+        }
+    lock.unlock();
+    early->thread.join();
+    if (early->error)
+        std::rethrow_exception(early->error);
+    return std::move(*early->rows);
+}
+
+IndexedRows DictionaryLoader::loadNow(const QString &path, const std::function<void(LoadProgress)> &onProgress,
+                                      const std::atomic<bool> &cancelled)
 {
     const QString helper = helperPathOverride().isEmpty() ? defaultHelperPath() : helperPathOverride();
     QProcess process;
@@ -108,6 +200,10 @@ IndexedRows DictionaryLoader::load(const QString &path, const std::function<void
     };
 
     while (process.state() != QProcess::NotRunning) {
+        if (cancelled) {
+            stopHelper(process);
+            throw LoadError(QStringLiteral("Sözlük okuması durduruldu."));
+        }
         process.waitForReadyRead(100);
         drain();
         if (process.state() != QProcess::NotRunning && sinceLastData.elapsed() > kStallMilliseconds) {

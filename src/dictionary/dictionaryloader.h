@@ -5,7 +5,9 @@
 
 #include "dictionarytable.h"
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 namespace dictionary {
 
@@ -27,7 +29,29 @@ public:
     // All rows of ET in the file's order, with their indexes, sorted while the rows come
     // in. `onProgress` is called as rows arrive. Throws LoadError when the helper cannot
     // run, reports an error, crashes, stalls, or sends something that breaks the stream.
+    // While an EarlyLoad of the same path lives, waits for it and takes its rows or its error.
     static IndexedRows load(const QString &path, const std::function<void(LoadProgress)> &onProgress = {});
+
+private:
+    static IndexedRows loadNow(const QString &path, const std::function<void(LoadProgress)> &onProgress,
+                               const std::atomic<bool> &cancelled);
+    friend class EarlyLoad;
+};
+
+// A load begun ahead of time on a thread of its own, so that start-up reads the dictionary
+// while it builds the window. While it lives, DictionaryLoader::load() of the same path takes
+// its rows (or its error) instead of reading again; destroying it stops a reading nobody took.
+class EarlyLoad {
+public:
+    explicit EarlyLoad(const QString &path);
+    ~EarlyLoad();
+    EarlyLoad(const EarlyLoad &) = delete;
+    EarlyLoad &operator=(const EarlyLoad &) = delete;
+
+    struct State;
+
+private:
+    std::shared_ptr<State> m_state;
 };
 
 }  // namespace dictionary

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -46,7 +47,11 @@ struct CollatedLess {
 
 struct DictionaryTable::Group {
     int sortField;
-    std::vector<int> rows;  // in the order of that sort field
+    // The rows, in the order of that sort field: a stretch of an index kept by the table
+    // (the index itself, or one class of it) or, where the test leaves out rows there,
+    // those collected in `owned`.
+    const int *begin = nullptr, *end = nullptr;
+    std::vector<int> owned;
 };
 
 // The tests a group is made of: class and kind as sets of accepted value ids (decided once
@@ -74,6 +79,11 @@ public:
                     passes(table.m_collation.compare(table.m_distinctValues[s][d], literal), c.comparison);
         }
     }
+
+    // What the test asks, for choosing the rows it is run on.
+    bool testsSlot(int slot) const { return m_tested[slot]; }
+    bool accepts(int slot, std::uint16_t id) const { return m_accepted[slot][id] != 0; }
+    std::uint8_t nonEmptyMask() const { return m_nonEmptyMask; }
 
     bool operator()(int row) const
     {
@@ -145,6 +155,7 @@ void DictionaryTable::open(IndexedRows rows)
         ranks.clear();
     m_fileOrder.clear();
     buildValueIds();
+    buildClassOrder();
     m_active = true;
     refresh(true);
 }
@@ -205,6 +216,43 @@ void DictionaryTable::buildValueIds()
     }
 }
 
+void DictionaryTable::buildClassOrder()
+{
+    // Class c is 0 for NULL, the value id + 1 otherwise.
+    const int slot = valueSlot(Field::Tur);
+    m_classStarts.clear();
+    for (auto &counts : m_emptyByClass)
+        counts.clear();
+    for (auto &rows : m_byClass)
+        std::vector<int>().swap(rows);
+    if (m_manyValues[slot] || m_rows.size() == 0)
+        return;
+    const std::vector<std::uint16_t> &ids = m_valueIds[slot];
+    auto classOf = [&ids](int row) { return ids[std::size_t(row)] == kNoValue ? 0 : ids[std::size_t(row)] + 1; };
+    const std::size_t classes = m_distinctValues[slot].size() + 1;
+    m_classStarts.assign(classes + 1, 0);
+    for (auto &counts : m_emptyByClass)
+        counts.assign(classes, 0);
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const int c = classOf(row);
+        ++m_classStarts[std::size_t(c) + 1];
+        for (int f = 0; f < kSearchable; ++f)
+            m_emptyByClass[f][std::size_t(c)] += (m_emptyFields[std::size_t(row)] >> f) & 1;
+    }
+    std::partial_sum(m_classStarts.begin(), m_classStarts.end(), m_classStarts.begin());
+    // Each field's index, class by class, on a thread of its own.
+    auto build = [&](int field) {
+        std::vector<int> &byClass = m_byClass[field];
+        byClass.resize(m_sorted[field].size());
+        std::vector<int> next(m_classStarts.begin(), m_classStarts.end() - 1);
+        for (const int row : m_sorted[field])
+            byClass[std::size_t(next[std::size_t(classOf(row))]++)] = row;
+    };
+    std::thread second(build, 1);
+    build(0);
+    second.join();
+}
+
 const std::vector<int> &DictionaryTable::order()
 {
     if (m_sortField >= 0)
@@ -258,6 +306,32 @@ void DictionaryTable::setIndexFieldNames(const QString &name)
     m_sortField = field;
     if (m_active)
         refresh(false);
+}
+
+void DictionaryTable::setIndexFieldNamesAndFilter(const QString &fieldName, const QString &expression)
+{
+    const int field = fieldIndex(fieldName);
+    if (field < 0 || !isSearchable(static_cast<Field>(field)))
+        throw DataError(QStringLiteral("Sözlük \"%1\" alanına göre sıralanamaz.").arg(fieldName));
+    std::optional<std::vector<Condition>> conditions;
+    try {
+        if (expression != m_filterText)
+            conditions = parseFilter(expression);
+    } catch (const FilterSyntaxError &) {
+        setIndexFieldNames(fieldName);  // what the two calls would have done
+        throw;
+    }
+    const bool sortChanged = field != m_sortField;
+    const bool filterChanged = conditions.has_value() || !m_filtered;
+    m_sortField = field;
+    if (conditions) {
+        m_filterText = expression;
+        m_conditions = std::move(*conditions);
+    }
+    m_filtered = true;
+    // A new filter makes the first row current; a new order alone keeps the current row.
+    if (m_active && (sortChanged || filterChanged))
+        refresh(filterChanged);
 }
 
 QString DictionaryTable::indexFieldNames() const
@@ -355,14 +429,62 @@ const DictionaryTable::Group &DictionaryTable::groupFor(const std::vector<Condit
     const ValueTest test(*this, conditions);
     auto group = std::make_unique<Group>();
     group->sortField = m_sortField;
-    // Counted first, so that the group takes no more room than its rows.
     const std::vector<int> &rows = order();
-    group->rows.reserve(std::size_t(std::count_if(rows.begin(), rows.end(), std::cref(test))));
-    for (const int row : rows)
-        if (test(row))
-            group->rows.push_back(row);
+    group->begin = rows.data();
+    group->end = rows.data() + rows.size();
+    // Which classes the test may take, and whether it may leave out any row of them: when
+    // it cannot, the group is a stretch of an index and costs nothing to make.
+    bool mayLeaveOut = true;
+    if (!m_classStarts.empty()) {
+        const int tur = valueSlot(Field::Tur);
+        const bool testsClass = test.testsSlot(tur);
+        auto rowsOf = [this](std::size_t c) { return m_classStarts[c + 1] - m_classStarts[c]; };
+        std::vector<std::size_t> taken;
+        for (std::size_t c = 0; c + 1 < m_classStarts.size(); ++c)
+            if (rowsOf(c) > 0 && (!testsClass || (c > 0 && test.accepts(tur, std::uint16_t(c - 1)))))
+                taken.push_back(c);
+        mayLeaveOut =
+            test.testsSlot(valueSlot(Field::Genis)) || std::any_of(taken.begin(), taken.end(), [&](std::size_t c) {
+                for (int f = 0; f < kSearchable; ++f)
+                    if ((test.nonEmptyMask() >> f & 1) && m_emptyByClass[f][c] > 0)
+                        return true;
+                return false;
+            });
+        const std::size_t takenRows =
+            std::accumulate(taken.begin(), taken.end(), std::size_t(0),
+                            [&](std::size_t sum, std::size_t c) { return sum + std::size_t(rowsOf(c)); });
+        if (takenRows < rows.size() && taken.size() <= 1 && m_sortField >= 0) {
+            // One class (or none): its stretch of the index by class.
+            const int *byClass = m_byClass[m_sortField].data();
+            group->begin = group->end = byClass;
+            if (!taken.empty()) {
+                group->begin = byClass + m_classStarts[taken[0]];
+                group->end = byClass + m_classStarts[taken[0] + 1];
+            }
+        } else if (takenRows < rows.size()) {
+            mayLeaveOut = true;
+        }
+    }
+    if (mayLeaveOut) {
+        // Counted first, so that the group takes no more room than its rows.
+        group->owned.reserve(std::size_t(std::count_if(group->begin, group->end, std::cref(test))));
+        std::copy_if(group->begin, group->end, std::back_inserter(group->owned), std::cref(test));
+        group->begin = group->owned.data();
+        group->end = group->owned.data() + group->owned.size();
+    }
     slot = std::move(group);
     return *slot;
+}
+
+int DictionaryTable::visiblePositionOf(int row) const
+{
+    // The visible rows are in the order of the sort field (or of the file): a binary search.
+    const int *end = m_visible + m_visibleCount;
+    const int *found = m_sortField < 0 ? std::lower_bound(m_visible, end, row)
+                                       : std::lower_bound(m_visible, end, row, [this](int a, int b) {
+                                             return comesBefore(m_rows, m_sortField, m_collation, a, b);
+                                         });
+    return found != end && *found == row ? static_cast<int>(found - m_visible) : -1;
 }
 
 void DictionaryTable::refresh(bool firstRowBecomesCurrent)
@@ -385,8 +507,15 @@ void DictionaryTable::refresh(bool firstRowBecomesCurrent)
         else
             (isGroupable(c) ? grouped : searched).push_back(c);
     }
-    const std::vector<int> &base = grouped.empty() ? order() : groupFor(grouped).rows;
-    const int *begin = base.data(), *end = base.data() + base.size();
+    const int *begin = nullptr, *end = nullptr;
+    if (grouped.empty()) {
+        begin = order().data();
+        end = begin + order().size();
+    } else {
+        const Group &group = groupFor(grouped);
+        begin = group.begin;
+        end = group.end;
+    }
     for (const Condition &c : onSortField) {
         const auto [from, to] = narrow(begin, end, c);
         begin = from;
@@ -398,11 +527,9 @@ void DictionaryTable::refresh(bool firstRowBecomesCurrent)
         refreshSearching(begin, end, searched, onSortField, grouped);
 
     int current = m_visibleCount > 0 ? 0 : -1;
-    if (!firstRowBecomesCurrent && previousRow >= 0) {
-        const int *found = std::find(m_visible, m_visible + m_visibleCount, previousRow);
-        if (found != m_visible + m_visibleCount)
-            current = static_cast<int>(found - m_visible);
-    }
+    if (!firstRowBecomesCurrent && previousRow >= 0)
+        if (const int kept = visiblePositionOf(previousRow); kept >= 0)
+            current = kept;
     m_current = current;
     emit rowsChanged();
     emit currentChanged(m_current);

@@ -58,6 +58,9 @@ public:
     // "Deyim" or "turkce" (any letter case); throws DataError for another name.
     void setIndexFieldNames(const QString &fieldName);
     QString indexFieldNames() const;
+    // setIndexFieldNames(fieldName), then setFilter(expression) and setFiltered(true), with
+    // the rows refreshed once: the rows in between are never made.
+    void setIndexFieldNamesAndFilter(const QString &fieldName, const QString &expression);
 
     int recordCount() const;
     // The named field of the current row; a null QVariant when no row is visible or the
@@ -93,6 +96,9 @@ private:
                           const std::vector<Condition> &onSortField, const std::vector<Condition> &grouped);
     void setVisible(const int *rows, int count);
     void buildValueIds();  // and the empty-field bits
+    void buildClassOrder();
+    // Where `row` stands among the visible rows, or -1.
+    int visiblePositionOf(int row) const;
     const Group &groupFor(const std::vector<Condition> &conditions);
     const std::vector<int> &order();
     const std::vector<int> &ranks(int field);
@@ -119,6 +125,12 @@ private:
     std::array<bool, 2> m_manyValues{};  // too many distinct values for ids
     // Per row, a bit for each searchable field that is NULL or empty.
     std::vector<std::uint8_t> m_emptyFields;
+    // Each sorted index again, class by class (rows without a class first, then each class
+    // id in turn), the rows of a class in that index's order: a class is one stretch of it,
+    // made while opening. Not kept when the classes have no ids.
+    std::array<std::vector<int>, 2> m_byClass;
+    std::vector<int> m_classStarts;  // where class c (0: NULL, id + 1) starts; one more at the end
+    std::array<std::vector<int>, 2> m_emptyByClass;  // per class, its rows with that field empty
     std::map<QString, std::unique_ptr<Group>> m_groups;
 
     std::vector<int> m_ownedVisible;

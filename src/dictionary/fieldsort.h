@@ -2,9 +2,11 @@
 // field, NULL first, then Turkish collation, ties in file order.
 #pragma once
 
+#include "collation.h"
 #include "rowstore.h"
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -13,14 +15,19 @@ namespace dictionary {
 
 using FieldIndexes = std::array<std::vector<int>, 2>;
 
-// How many cores sorting uses at most.
+// How many cores sorting uses at most: those the process may run on, up to eight.
 std::size_t sortingThreads();
+
+// Whether row `a` comes before row `b` in the index of `field`.
+bool comesBefore(const RowStore &rows, int field, const TurkishCollation &collation, int a, int b);
 
 // Sorts the indexes of rows that are still arriving: each piece of rows is sorted in
 // threads of its own as soon as it is complete, so that sorting overlaps reading, and
 // finish() sorts the last piece and merges the pieces on several cores. Every thread
-// compares with a collator of its own. `rows` may grow meanwhile (rows never move) but
-// must stay where it is until finish() returns.
+// compares with a collator of its own. The start of each row's sort key (twelve bytes) is
+// made once, when its piece is sorted, and kept until its field is merged: most
+// comparisons compare keys, and only equal, unfinished keys compare the text. `rows` may grow meanwhile (rows
+// never move) but must stay where it is until finish() returns.
 class IndexSorter {
 public:
     // `expectedRows` (0 when unknown) chooses the size of a piece.
@@ -43,10 +50,12 @@ private:
     void startPiece(std::size_t to);
 
     const RowStore &m_rows;
+    unsigned m_pieceShift;  // pieces hold 2^m_pieceShift rows (the last one fewer)
     std::size_t m_pieceRows;
     std::size_t m_maxThreads;
     std::size_t m_started = 0;  // rows handed to pieces
     std::vector<std::unique_ptr<Piece>> m_pieces;
+    std::array<std::atomic<bool>, 2> m_keysFailed{};
 };
 
 // Rows with their indexes, as the loader hands them to the table.

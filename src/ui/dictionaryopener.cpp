@@ -54,9 +54,9 @@ void DictionaryOpener::open(const QString &fileName)
     load(path);
 }
 
-QString DictionaryOpener::findFile(const QString &fileName)
+QString DictionaryOpener::findInFolders(const QString &fileName) const
 {
-    // Beside the program first, then the user's own, then the installed one, and only then ask.
+    // Beside the program first, then the user's own, then the installed one.
     for (const QString &folder : {m_environment.programDir, m_environment.userDataDir, m_environment.dataDir}) {
         if (folder.isEmpty())
             continue;
@@ -64,6 +64,14 @@ QString DictionaryOpener::findFile(const QString &fileName)
         if (!found.isEmpty())
             return found;
     }
+    return {};
+}
+
+QString DictionaryOpener::findFile(const QString &fileName)
+{
+    // Only when no folder has it, ask.
+    if (const QString found = findInFolders(fileName); !found.isEmpty())
+        return found;
     const QString chosen = m_environment.chooseFile(m_window, QStringLiteral("MS Access DB (%1)").arg(fileName));
     if (!chosen.trimmed().isEmpty())
         m_chosenFolder = QFileInfo(chosen).absolutePath();

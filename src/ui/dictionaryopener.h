@@ -41,6 +41,8 @@ public:
     // The dictionary's path: beside the program, in the user's data folder, in the installed
     // data folder, or the dialog's choice.
     QString findFile(const QString &fileName);
+    // The same without the dialog: empty when no folder has the file.
+    QString findInFolders(const QString &fileName) const;
     // Reads table ET of `path` into the table.
     void load(const QString &path);
 

@@ -3,6 +3,9 @@
 #include "mainwindow.h"
 
 #include "controlregistry.h"
+#include "dataerror.h"
+#include "dictionaryfile.h"
+#include "dictionaryloader.h"
 #include "exercisewindow.h"
 #include "helpwindows.h"
 #include "mainlayout.h"
@@ -24,6 +27,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <optional>
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void initialiseIconResource() { Q_INIT_RESOURCE(icon); }
@@ -47,6 +51,7 @@ constexpr HelpItem kHelpMenu[] = {
 };
 
 constexpr int kWindowWidth = 800, kWindowHeight = 570;
+const QString kDictionaryName = QStringLiteral("itsozluk.MDB");
 
 }  // namespace
 
@@ -54,6 +59,15 @@ MainWindow::MainWindow(StartupEnvironment environment, QWidget *parent)
     : QMainWindow(parent)
     , m_opener(std::move(environment), m_table, m_state, this)
 {
+    // The dictionary is read while the window is built; the opener takes the rows below, or
+    // says what is wrong with a file that is not a dictionary.
+    std::optional<dictionary::EarlyLoad> earlyLoad;
+    try {
+        if (const QString found = m_opener.findInFolders(kDictionaryName);
+            !found.isEmpty() && dictionary::hasJetHeader(found))
+            earlyLoad.emplace(found);
+    } catch (const dictionary::DataError &) {
+    }
     setObjectName(QStringLiteral("anaekr"));
     // The platform adds the application's name ("… — Cümle Kur").
     setWindowTitle(QStringLiteral("İngilizce cümle kurmayı öğrenin"));
@@ -84,7 +98,7 @@ MainWindow::MainWindow(StartupEnvironment environment, QWidget *parent)
     setFocusOrder(controls);
     connectParts();
 
-    runHandler([this] { m_opener.open(QStringLiteral("itsozluk.MDB")); });
+    runHandler([this] { m_opener.open(kDictionaryName); });
 }
 
 MainWindow::~MainWindow()

@@ -143,9 +143,9 @@ void WordBrowser::showGroup(WordGroup group, const QString &hint)
         m_listCaption->show();
         list->show();
     }
-    setSearchOrder(kTurkish);
-    m_table.setFilter(QString::fromUtf8(spec.filter));
-    m_table.setFiltered(true);
+    // The order and the filter at once: the rows are made once.
+    showSearchOrder(kTurkish);
+    m_table.setIndexFieldNamesAndFilter(kTurkish, QString::fromUtf8(spec.filter));
     // With the dictionary closed this fails, and the prompt and the target stay as they were.
     m_showStatus(recordCountText());
     m_prompt->setText(QString::fromUtf8(spec.prompt));
@@ -156,10 +156,8 @@ void WordBrowser::showGroup(WordGroup group, const QString &hint)
 
 void WordBrowser::browseFrom(const QString &word)
 {
-    m_table.setIndexFieldNames(kEnglish);
-    m_table.setFilter(QStringLiteral("Deyim >= ") + dictionary::quoteLiteral(word));
-    m_table.setFiltered(true);
-    setSearchOrder(kEnglish);
+    m_table.setIndexFieldNamesAndFilter(kEnglish, QStringLiteral("Deyim >= ") + dictionary::quoteLiteral(word));
+    showSearchOrder(kEnglish);
 }
 
 void WordBrowser::hideWordLists()
@@ -178,9 +176,8 @@ QString WordBrowser::recordCountText() const
 
 void WordBrowser::searchInOrder(const QString &field)
 {
-    m_table.setIndexFieldNames(field);
-    filterFromSearchText(field);
-    setSearchOrder(field);
+    m_table.setIndexFieldNamesAndFilter(field, searchFilter(field));
+    showSearchOrder(field);
 }
 
 void WordBrowser::onSearchTextChanged()
@@ -192,21 +189,24 @@ void WordBrowser::onSearchTextChanged()
 
 void WordBrowser::onListWordChosen(const WordListFilter &list, const QString &word)
 {
-    setSearchOrder(kEnglish);
-    m_table.setFilter(wordListFilter(list, word));
-    m_table.setFiltered(true);
+    showSearchOrder(kEnglish);
+    m_table.setIndexFieldNamesAndFilter(kEnglish, wordListFilter(list, word));
 }
 
-void WordBrowser::setSearchOrder(const QString &field)
+void WordBrowser::showSearchOrder(const QString &field)
 {
-    m_table.setIndexFieldNames(field);
     m_state.searchOrder = field;
     m_orderLabel->setText(field == kEnglish ? kEnglishOrder : kTurkishOrder);
 }
 
+QString WordBrowser::searchFilter(const QString &field) const
+{
+    return field + QStringLiteral(" >= ") + dictionary::quoteLiteral(m_searchText->text());
+}
+
 void WordBrowser::filterFromSearchText(const QString &field)
 {
-    m_table.setFilter(field + QStringLiteral(" >= ") + dictionary::quoteLiteral(m_searchText->text()));
+    m_table.setFilter(searchFilter(field));
     m_table.setFiltered(true);
 }
 

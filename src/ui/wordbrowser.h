@@ -63,7 +63,9 @@ private:
     void searchInOrder(const QString &field);
     void onSearchTextChanged();
     void onListWordChosen(const core::WordListFilter &list, const QString &word);
-    void setSearchOrder(const QString &field);
+    // The search order in the state and the label (the table's order is set with its filter).
+    void showSearchOrder(const QString &field);
+    QString searchFilter(const QString &field) const;  // the search box's text from on, in `field`
     void filterFromSearchText(const QString &field);
     void followCurrentRow(int position);
 

@@ -428,7 +428,7 @@ void TestTurkish::everyVerbFormThroughTheAnalyser()
     const auto known = turkishcheck::analyse(folder, infinitives, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     // Stems whose infinitive the analyser parses but none of whose conjugated forms it knows.
-    const QSet<QString> analyserGaps = {"sabitlemek", "güncellemek", "tuşlamak"};
+    const QSet<QString> analyserGaps = {"sabitlemek", "güncellemek", "tuşlamak", "sansürlemek"};
     QStringList lacking, checkedVerbs;
     for (const auto &verdict : known) {
         if (analyserGaps.contains(verdict.word)) {
@@ -494,6 +494,9 @@ void TestTurkish::nounFormsThroughTheAnalyser()
         {"başucu", "a compound that ends in its possessive takes -n- (başucunu)"},
         {"kızılötesi", "a compound that ends in its possessive takes -n- (kızılötesini)"},
         {"zan", "the analyser reads zannım only as zan + -(y)Im (I am a suspicion)"},
+        {"üs", "the analyser reads üssü only as a derived adjective, not as üs + -(s)I"},
+        {"felç", "the analyser reads felci only as fel + -CI, and has no felc- stem"},
+        {"işbirliği", "a compound that ends in its possessive takes -n- (işbirliğini)"},
         {"koyun", "the analyser reads koyunu, koyuna only as forms of koy (bay)"},
         {"koç", "the analyser reads koçu, koçum only as forms of a noun koçu"},
     };

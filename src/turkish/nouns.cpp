@@ -13,22 +13,23 @@ namespace {
 
 // Words of one syllable keep their consonant (top → topu) except these.
 const QSet<QString> kSofteningMonosyllables = {
-    QStringLiteral("renk"), QStringLiteral("dip"),  QStringLiteral("uç"),  QStringLiteral("yurt"),
-    QStringLiteral("kurt"), QStringLiteral("dört"), QStringLiteral("tat"), QStringLiteral("grup"),
-    QStringLiteral("stok"), QStringLiteral("harç"),
+    QStringLiteral("renk"), QStringLiteral("dip"),  QStringLiteral("uç"),   QStringLiteral("yurt"),
+    QStringLiteral("kurt"), QStringLiteral("dört"), QStringLiteral("tat"),  QStringLiteral("grup"),
+    QStringLiteral("stok"), QStringLiteral("harç"), QStringLiteral("felç"),
 };
 // Longer words ending in t mostly keep it (saat → saati, bulut → bulutu); these soften.
 const QSet<QString> kSofteningInT = {
     QStringLiteral("kağıt"),    QStringLiteral("armut"), QStringLiteral("yoğurt"), QStringLiteral("kanat"),
     QStringLiteral("umut"),     QStringLiteral("kilit"), QStringLiteral("damat"),  QStringLiteral("öğüt"),
     QStringLiteral("aselbent"), QStringLiteral("geçit"), QStringLiteral("tehdit"), QStringLiteral("kükürt"),
-    QStringLiteral("tirit"),    QStringLiteral("çiğit"), QStringLiteral("söğüt"),
+    QStringLiteral("tirit"),    QStringLiteral("çiğit"), QStringLiteral("söğüt"),  QStringLiteral("hasat"),
 };
 // Longer words ending in p, ç or k that keep it all the same.
 const QSet<QString> kKeepingTheirConsonant = {
     QStringLiteral("hukuk"),    QStringLiteral("ahlak"),    QStringLiteral("tebrik"),  QStringLiteral("kalp"),
     QStringLiteral("solungaç"), QStringLiteral("katafalk"), QStringLiteral("hepyek"),  QStringLiteral("nifak"),
     QStringLiteral("ilhak"),    QStringLiteral("tazyik"),   QStringLiteral("obelisk"), QStringLiteral("stereoskop"),
+    QStringLiteral("polip"),
 };
 
 // Loanwords whose endings take front vowels against their last vowel (saat → saati, gol →
@@ -51,7 +52,8 @@ const QHash<QString, QString> &frontHarmonyWords()
         {QStringLiteral("mahal"), QStringLiteral("e")},    {QStringLiteral("ishal"), QStringLiteral("e")},
         {QStringLiteral("hiperbol"), QStringLiteral("ö")}, {QStringLiteral("sinyal"), QStringLiteral("e")},
         {QStringLiteral("cerahat"), QStringLiteral("e")},  {QStringLiteral("spiral"), QStringLiteral("e")},
-        {QStringLiteral("metal"), QStringLiteral("e")},    {QStringLiteral("ametal"), QStringLiteral("e")},
+        {QStringLiteral("metal"), QStringLiteral("e")},    {QStringLiteral("ilmihal"), QStringLiteral("e")},
+        {QStringLiteral("ametal"), QStringLiteral("e")},
     };
     return table;
 }
@@ -78,6 +80,9 @@ const QHash<QString, QString> &vowelDroppingWords()
         {QStringLiteral("hapis"), QStringLiteral("haps")}, {QStringLiteral("nabız"), QStringLiteral("nabz")},
         {QStringLiteral("asıl"), QStringLiteral("asl")},   {QStringLiteral("sarıağız"), QStringLiteral("sarıağz")},
         {QStringLiteral("bahis"), QStringLiteral("bahs")}, {QStringLiteral("hiciv"), QStringLiteral("hicv")},
+        {QStringLiteral("nazım"), QStringLiteral("nazm")}, {QStringLiteral("keşif"), QStringLiteral("keşf")},
+        {QStringLiteral("cebir"), QStringLiteral("cebr")}, {QStringLiteral("defin"), QStringLiteral("defn")},
+        {QStringLiteral("izin"), QStringLiteral("izn")},
     };
     return table;
 }
@@ -92,7 +97,7 @@ const QHash<QString, QString> &doublingWords()
         {QStringLiteral("zan"), QStringLiteral("zann")},     {QStringLiteral("tıp"), QStringLiteral("tıbb")},
         {QStringLiteral("mahal"), QStringLiteral("mahall")}, {QStringLiteral("şer"), QStringLiteral("şerr")},
         {QStringLiteral("zıt"), QStringLiteral("zıdd")},     {QStringLiteral("hac"), QStringLiteral("hacc")},
-        {QStringLiteral("had"), QStringLiteral("hadd")},
+        {QStringLiteral("had"), QStringLiteral("hadd")},     {QStringLiteral("üs"), QStringLiteral("üss")},
     };
     return table;
 }

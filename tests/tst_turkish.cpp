@@ -57,10 +57,18 @@ QStringList sample(const QStringList &words, int size)
 {
     if (!qEnvironmentVariableIsEmpty("CUMLEKUR_FULL_TURKISH_SWEEP") || words.size() <= size)
         return words;
-    QRandomGenerator random(20261221);
-    QStringList pool = words, chosen;
-    for (int i = 0; i < size; ++i)
-        chosen << pool.takeAt(random.bounded(pool.size()));
+    // Each word's place in the sample depends on the word alone (a seeded FNV-1a hash, the
+    // same in every run, unlike qHash), so that rows added to or taken from the dictionary
+    // change the sample by those rows only.
+    const auto rank = [](const QString &word) {
+        std::uint64_t hash = 20261221;
+        for (const QChar c : word)
+            hash = (hash ^ c.unicode()) * 1099511628211ULL;
+        return std::pair(hash, word);
+    };
+    QStringList chosen = words;
+    std::sort(chosen.begin(), chosen.end(), [&](const QString &a, const QString &b) { return rank(a) < rank(b); });
+    chosen.resize(size);
     return chosen;
 }
 
@@ -428,7 +436,8 @@ void TestTurkish::everyVerbFormThroughTheAnalyser()
     const auto known = turkishcheck::analyse(folder, infinitives, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     // Stems whose infinitive the analyser parses but none of whose conjugated forms it knows.
-    const QSet<QString> analyserGaps = {"sabitlemek", "güncellemek", "tuşlamak", "sansürlemek"};
+    const QSet<QString> analyserGaps = {"sabitlemek", "güncellemek", "tuşlamak",   "sansürlemek",
+                                        "dışkılamak", "şıngırdamak", "yağmalamak", "verniklemek"};
     QStringList lacking, checkedVerbs;
     for (const auto &verdict : known) {
         if (analyserGaps.contains(verdict.word)) {
@@ -496,7 +505,13 @@ void TestTurkish::nounFormsThroughTheAnalyser()
         {"zan", "the analyser reads zannım only as zan + -(y)Im (I am a suspicion)"},
         {"üs", "the analyser reads üssü only as a derived adjective, not as üs + -(s)I"},
         {"felç", "the analyser reads felci only as fel + -CI, and has no felc- stem"},
+        {"borç", "the analyser reads borcu only as bor + -CI, and has no borc- stem"},
         {"işbirliği", "a compound that ends in its possessive takes -n- (işbirliğini)"},
+        {"kuzukulağı", "a compound that ends in its possessive takes -n- (kuzukulağını)"},
+        {"aslanpençesi", "a compound that ends in its possessive takes -n- (aslanpençesini)"},
+        {"insanoğlu", "a compound that ends in its possessive takes -n- (insanoğlunu)"},
+        {"şeytantırnağı", "a compound that ends in its possessive takes -n- (şeytantırnağını)"},
+        {"çobandeğneği", "a compound that ends in its possessive takes -n- (çobandeğneğini)"},
         {"koyun", "the analyser reads koyunu, koyuna only as forms of koy (bay)"},
         {"koç", "the analyser reads koçu, koçum only as forms of a noun koçu"},
     };

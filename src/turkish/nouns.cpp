@@ -15,7 +15,8 @@ namespace {
 const QSet<QString> kSofteningMonosyllables = {
     QStringLiteral("renk"), QStringLiteral("dip"),  QStringLiteral("uç"),   QStringLiteral("yurt"),
     QStringLiteral("kurt"), QStringLiteral("dört"), QStringLiteral("tat"),  QStringLiteral("grup"),
-    QStringLiteral("stok"), QStringLiteral("harç"), QStringLiteral("felç"),
+    QStringLiteral("stok"), QStringLiteral("harç"), QStringLiteral("felç"), QStringLiteral("borç"),
+    QStringLiteral("cilt"), QStringLiteral("ant"),  QStringLiteral("taç"),
 };
 // Longer words ending in t mostly keep it (saat → saati, bulut → bulutu); these soften.
 const QSet<QString> kSofteningInT = {
@@ -23,13 +24,15 @@ const QSet<QString> kSofteningInT = {
     QStringLiteral("umut"),     QStringLiteral("kilit"), QStringLiteral("damat"),  QStringLiteral("öğüt"),
     QStringLiteral("aselbent"), QStringLiteral("geçit"), QStringLiteral("tehdit"), QStringLiteral("kükürt"),
     QStringLiteral("tirit"),    QStringLiteral("çiğit"), QStringLiteral("söğüt"),  QStringLiteral("hasat"),
+    QStringLiteral("palamut"),  QStringLiteral("şerit"), QStringLiteral("icat"),   QStringLiteral("standart"),
+    QStringLiteral("tiroit"),   QStringLiteral("ceset"),
 };
 // Longer words ending in p, ç or k that keep it all the same.
 const QSet<QString> kKeepingTheirConsonant = {
     QStringLiteral("hukuk"),    QStringLiteral("ahlak"),    QStringLiteral("tebrik"),  QStringLiteral("kalp"),
     QStringLiteral("solungaç"), QStringLiteral("katafalk"), QStringLiteral("hepyek"),  QStringLiteral("nifak"),
     QStringLiteral("ilhak"),    QStringLiteral("tazyik"),   QStringLiteral("obelisk"), QStringLiteral("stereoskop"),
-    QStringLiteral("polip"),
+    QStringLiteral("polip"),    QStringLiteral("römork"),   QStringLiteral("ketçap"),
 };
 
 // Loanwords whose endings take front vowels against their last vowel (saat → saati, gol →
@@ -53,6 +56,8 @@ const QHash<QString, QString> &frontHarmonyWords()
         {QStringLiteral("hiperbol"), QStringLiteral("ö")}, {QStringLiteral("sinyal"), QStringLiteral("e")},
         {QStringLiteral("cerahat"), QStringLiteral("e")},  {QStringLiteral("spiral"), QStringLiteral("e")},
         {QStringLiteral("metal"), QStringLiteral("e")},    {QStringLiteral("ilmihal"), QStringLiteral("e")},
+        {QStringLiteral("ful"), QStringLiteral("ü")},      {QStringLiteral("sadakat"), QStringLiteral("e")},
+        {QStringLiteral("cemaat"), QStringLiteral("e")},   {QStringLiteral("şakul"), QStringLiteral("ü")},
         {QStringLiteral("ametal"), QStringLiteral("e")},
     };
     return table;
@@ -82,7 +87,7 @@ const QHash<QString, QString> &vowelDroppingWords()
         {QStringLiteral("bahis"), QStringLiteral("bahs")}, {QStringLiteral("hiciv"), QStringLiteral("hicv")},
         {QStringLiteral("nazım"), QStringLiteral("nazm")}, {QStringLiteral("keşif"), QStringLiteral("keşf")},
         {QStringLiteral("cebir"), QStringLiteral("cebr")}, {QStringLiteral("defin"), QStringLiteral("defn")},
-        {QStringLiteral("izin"), QStringLiteral("izn")},
+        {QStringLiteral("izin"), QStringLiteral("izn")},   {QStringLiteral("omuz"), QStringLiteral("omz")},
     };
     return table;
 }

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 
 using namespace dictionary;
 
@@ -44,6 +45,33 @@ QStringList visibleWords(const DictionaryTable &table, int field = 0)
         words << (value.isNull() ? QStringLiteral("<NULL>") : value);
     }
     return words;
+}
+
+// Random rows over a small alphabet (so that ties, case pairs and prefixes are common):
+// `count` rows, one word field in `nullOneIn` left NULL, classes drawn from `classes`, and
+// genis given by `kindOf(row number)`.
+QString randomWord(QRandomGenerator &random, const QStringList &letters)
+{
+    QString w;
+    for (int n = random.bounded(0, 4); n > 0; --n)
+        w += letters[random.bounded(letters.size())];
+    return w;
+}
+
+std::vector<TableRow> randomRows(QRandomGenerator &random, const QStringList &letters, const QStringList &classes,
+                                 int count, int nullOneIn, const std::function<QString(int)> &kindOf)
+{
+    auto word = [&] { return randomWord(random, letters); };
+    std::vector<TableRow> rows;
+    for (int i = 0; i < count; ++i) {
+        TableRow r;
+        r.fields[0] = random.bounded(nullOneIn) == 0 ? QString() : word();
+        r.fields[1] = random.bounded(nullOneIn) == 0 ? QString() : word();
+        r.fields[2] = classes[random.bounded(classes.size())];
+        r.fields[3] = kindOf(i);
+        rows.push_back(r);
+    }
+    return rows;
 }
 
 }  // namespace
@@ -228,21 +256,9 @@ void TestDictionaryTable::indexesAgreeWithScan()
     QRandomGenerator random(20261220);
     const QStringList letters = {"a", "B", "c", "ç", "ğ", "ı", "I", "i", "İ", "o", "Ö", "ş", "u", "''"};
     const QStringList classes = {"fiil", "isim", "zarf", "FİİL", "", QString()};
-    auto word = [&] {
-        QString w;
-        for (int n = random.bounded(0, 4); n > 0; --n)
-            w += letters[random.bounded(letters.size())];
-        return w;
-    };
-    std::vector<TableRow> rows;
-    for (int i = 0; i < 3000; ++i) {
-        TableRow r;
-        r.fields[0] = random.bounded(50) == 0 ? QString() : word();
-        r.fields[1] = random.bounded(50) == 0 ? QString() : word();
-        r.fields[2] = classes[random.bounded(classes.size())];
-        r.fields[3] = QStringList{"h", "y", "z", ""}[random.bounded(4)];
-        rows.push_back(r);
-    }
+    const std::vector<TableRow> rows = randomRows(random, letters, classes, 3000, 50, [&](int) {
+        return QStringList{"h", "y", "z", ""}[random.bounded(4)];
+    });
     const QCollator collator = turkishCollator();
     auto passes = [&](const TableRow &r, const Condition &c) {
         const QString &value = r.fields[int(c.field)];
@@ -265,7 +281,7 @@ void TestDictionaryTable::indexesAgreeWithScan()
         for (int n = random.bounded(1, 4); n > 0; --n) {
             const QString field = QStringList{"Deyim", "turkce", "tur", "genis"}[random.bounded(4)];
             const QString op = operators[random.bounded(3)];
-            const QString literal = random.bounded(3) == 0 ? QString() : word();
+            const QString literal = random.bounded(3) == 0 ? QString() : randomWord(random, letters);
             parts << QStringLiteral("(%1 %2 %3)").arg(field, op, quoteLiteral(literal));
         }
         const QString filter = parts.join(QStringLiteral(" and "));
@@ -376,21 +392,8 @@ void TestDictionaryTable::sortChangeKeepsCurrentRow()
     const QStringList letters = {"a", "B", "ç", "ı", "I", "i", "İ", "Ö", "ş"};
     const QStringList classes = everyRowHasAClass ? QStringList{"fiil", "isim", "zarf", "FİİL"}
                                                   : QStringList{"fiil", "isim", "zarf", "FİİL", "", QString()};
-    auto word = [&] {
-        QString w;
-        for (int n = random.bounded(0, 4); n > 0; --n)
-            w += letters[random.bounded(letters.size())];
-        return w;
-    };
-    std::vector<TableRow> rows;
-    for (int i = 0; i < 2000; ++i) {
-        TableRow r;
-        r.fields[0] = random.bounded(30) == 0 ? QString() : word();
-        r.fields[1] = random.bounded(30) == 0 ? QString() : word();
-        r.fields[2] = classes[random.bounded(classes.size())];
-        r.fields[3] = QString::number(i);
-        rows.push_back(r);
-    }
+    const std::vector<TableRow> rows =
+        randomRows(random, letters, classes, 2000, 30, [](int i) { return QString::number(i); });
     const QStringList filters = {
         "tur = 'fiil' and turkce > ''",  "tur > '' and turkce > ''",   "tur = 'isim'", "turkce > ''", "Deyim >= 'ı'",
         "tur = 'zarf' and Deyim >= 'B'", "turkce >= 'i' and tur > ''", "tur = 'yok'"};

@@ -56,10 +56,7 @@ ExerciseWindow::ExerciseWindow(const ControlRegistry &controls, TensePages &page
     m_form->setObjectName(QStringLiteral("alistirmabicim"));
     m_form->setWordWrap(true);
     m_sentence->setObjectName(QStringLiteral("alistirmacumle"));
-    m_sentence->setReadOnly(true);
-    QFont sentenceFont = m_sentence->font();
-    sentenceFont.setPointSizeF(sentenceFont.pointSizeF() * 1.3);
-    m_sentence->setFont(sentenceFont);
+    showAsSentence(m_sentence);
     m_answer->setObjectName(QStringLiteral("alistirmacevap"));
     m_answer->setPlaceholderText(QStringLiteral("İngilizcesini yazın ya da sayfada kurup birleştirin"));
     m_result->setObjectName(QStringLiteral("alistirmasonucu"));

@@ -87,6 +87,14 @@ QPalette lightPalette()
     return palette;
 }
 
+void showAsSentence(QLineEdit *line)
+{
+    line->setReadOnly(true);
+    QFont font = line->font();
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    line->setFont(font);
+}
+
 void buildMainLayout(QWidget *client, ControlRegistry &controls)
 {
     for (const ControlSpec &spec : kMainLayout) {

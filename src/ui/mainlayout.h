@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <array>
 
+class QLineEdit;
 class QWidget;
 
 namespace ui {
@@ -131,6 +132,9 @@ QFont fontOf(const FontSpec &spec, const QFont &fallback);
 
 // The light palette the window's fixed colours were chosen for, with greyed disabled text.
 QPalette lightPalette();
+
+// A read-only line that shows a sentence large, as the Turkish and exercise windows do.
+void showAsSentence(QLineEdit *line);
 
 // Builds every control of kMainLayout on `client`, each with its name, place, text, font and
 // colours, and records them in `controls`.

@@ -51,10 +51,7 @@ TurkishWindow::TurkishWindow(const ControlRegistry &controls, const SentenceBar 
     setPalette(lightPalette());
     resize(560, 460);
     m_sentence->setObjectName(QStringLiteral("turkcecumle"));
-    m_sentence->setReadOnly(true);
-    QFont sentenceFont = m_sentence->font();
-    sentenceFont.setPointSizeF(sentenceFont.pointSizeF() * 1.3);
-    m_sentence->setFont(sentenceFont);
+    showAsSentence(m_sentence);
     m_breakdown->setObjectName(QStringLiteral("cozumleme"));
     m_breakdown->setWordWrap(true);
     m_breakdown->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -13,9 +13,7 @@ The output is the TSV of tools/jet-writer, sorted, one row per (word, class).
 
 import argparse
 import collections
-import gzip
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))

@@ -5,7 +5,6 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
-#include <barrier>
 #include <cstdio>
 #include <numeric>
 #include <optional>
@@ -115,88 +114,110 @@ private:
     std::size_t m_size = 0;
 };
 
+// A row with the start of its sort key, as pieces are sorted and merged: the records of
+// a run lie together, so that comparing them reads memory in order.
+struct KeyedRow {
+    SortKey key;
+    int row;
+};
+static_assert(sizeof(KeyedRow) == 16);
+
 // The field's order by the rows' keys, the text compared only for equal, unfinished keys.
 class KeyedLess {
 public:
-    KeyedLess(const std::vector<const SortKey *> &pieceKeys, unsigned pieceShift, FieldLess full)
-        : m_pieceKeys(&pieceKeys)
-        , m_shift(pieceShift)
-        , m_full(full)
+    explicit KeyedLess(FieldLess full)
+        : m_full(full)
     {
     }
-    bool operator()(int a, int b) const
+    bool operator()(const KeyedRow &a, const KeyedRow &b) const
     {
-        const SortKey &x = key(a), &y = key(b);
-        if (!(x == y))
-            return x < y;
-        return x.complete() ? a < b : m_full(a, b);
+        if (!(a.key == b.key))
+            return a.key < b.key;
+        return a.key.complete() ? a.row < b.row : m_full(a.row, b.row);
     }
 
 private:
-    const SortKey &key(int row) const
-    {
-        return (*m_pieceKeys)[unsigned(row) >> m_shift][unsigned(row) & ((1u << m_shift) - 1)];
-    }
-    const std::vector<const SortKey *> *m_pieceKeys;
-    unsigned m_shift;
     FieldLess m_full;
 };
 
-// Writes the outputs [from, to) of merging the sorted runs a and b: where the section
-// starts in each run is found by binary search, so that threads can share one merge.
-template <typename Less>
-void mergeSection(const int *a, std::size_t aSize, const int *b, std::size_t bSize, int *out, std::size_t from,
-                  std::size_t to, const Less &less)
+struct Run {
+    const KeyedRow *begin, *end;
+};
+
+// Merges sorted runs into `out` (their rows) in one pass: a heap holds the run whose next
+// record comes first on top.
+void mergeInto(std::vector<Run> runs, int *out, const KeyedLess &less)
 {
-    // How many of the first k outputs come from a.
-    auto fromA = [&](std::size_t k) {
-        std::size_t low = k > bSize ? k - bSize : 0, high = std::min(k, aSize);
-        while (low < high) {
-            const std::size_t i = (low + high) / 2;
-            if (less(a[i], b[k - i - 1]))
-                low = i + 1;
-            else
-                high = i;
+    std::erase_if(runs, [](const Run &run) { return run.begin == run.end; });
+    const auto later = [&](const Run &a, const Run &b) { return less(*b.begin, *a.begin); };
+    std::make_heap(runs.begin(), runs.end(), later);
+    while (!runs.empty()) {
+        Run &top = runs.front();
+        *out++ = top.begin->row;
+        if (++top.begin == top.end) {
+            std::pop_heap(runs.begin(), runs.end(), later);
+            runs.pop_back();
+            continue;
         }
-        return low;
-    };
-    const std::size_t aFrom = fromA(from), aTo = fromA(to);
-    std::merge(a + aFrom, a + aTo, b + (from - aFrom), b + (to - aTo), out + from, less);
+        // The top's next record sifts down to its place.
+        const std::size_t size = runs.size();
+        std::size_t at = 0;
+        const Run moving = top;
+        for (;;) {
+            std::size_t child = 2 * at + 1;
+            if (child >= size)
+                break;
+            if (child + 1 < size && later(runs[child], runs[child + 1]))
+                ++child;
+            if (!later(moving, runs[child]))
+                break;
+            runs[at] = runs[child];
+            at = child;
+        }
+        runs[at] = moving;
+    }
 }
 
-// Merges the sorted runs items[bounds[r], bounds[r + 1]) into one: pairwise, round by
-// round, every thread writing its share of each round's output.
+// Merges the sorted runs into `out`, every thread writing its own stretch of the output:
+// records sampled from the runs split the order into stretches of about the same size,
+// and each run's part of a stretch is found by binary search.
 // Every thread makes its comparator with `makeLess(collation)` from a collation of its own.
 template <typename MakeLess>
-void mergeRuns(std::vector<int> &items, const std::vector<std::size_t> &bounds, const MakeLess &makeLess,
-               std::size_t maxThreads)
+void mergeRuns(const std::vector<Run> &runs, int *out, const MakeLess &makeLess, std::size_t maxThreads)
 {
-    const std::size_t runs = bounds.size() - 1, count = items.size();
-    if (runs < 2)
-        return;
-    const std::size_t threads = std::clamp<std::size_t>(count / 4096, 1, maxThreads);
-    MappedArray<int> buffer(count);
-    std::barrier roundDone(static_cast<std::ptrdiff_t>(threads));
-    std::size_t rounds = 0;
-    for (std::size_t width = 1; width < runs; width *= 2)
-        ++rounds;
-    auto work = [&](std::size_t t) {
+    std::size_t count = 0;
+    for (const Run &run : runs)
+        count += std::size_t(run.end - run.begin);
+    const std::size_t threads = std::clamp<std::size_t>(count / 65536, 1, maxThreads);
+    std::vector<std::vector<Run>> parts(threads, runs);  // each thread's part of every run
+    if (threads > 1) {
         const TurkishCollation collation;
         const auto less = makeLess(collation);
-        int *source = items.data(), *target = buffer.data();
-        const std::size_t shareFrom = count * t / threads, shareTo = count * (t + 1) / threads;
-        for (std::size_t width = 1; width < runs; width *= 2) {
-            for (std::size_t r = 0; r < runs; r += 2 * width) {
-                const std::size_t low = bounds[r], middle = bounds[std::min(r + width, runs)],
-                                  high = bounds[std::min(r + 2 * width, runs)];
-                const std::size_t from = std::max(low, shareFrom), to = std::min(high, shareTo);
-                if (from < to)  // a run without a partner is copied by the same call
-                    mergeSection(source + low, middle - low, source + middle, high - middle, target + low, from - low,
-                                 to - low, less);
-            }
-            std::swap(source, target);
-            roundDone.arrive_and_wait();  // this round's runs are complete for the next
+        std::vector<KeyedRow> sample;
+        for (const Run &run : runs) {
+            const std::size_t size = std::size_t(run.end - run.begin), step = std::max<std::size_t>(1, size / 256);
+            for (std::size_t i = step / 2; i < size; i += step)
+                sample.push_back(run.begin[i]);
         }
+        std::sort(sample.begin(), sample.end(), less);
+        for (std::size_t t = 1; t < threads; ++t) {
+            const KeyedRow &splitter = sample[sample.size() * t / threads];
+            for (std::size_t r = 0; r < runs.size(); ++r) {
+                const KeyedRow *cut = std::lower_bound(runs[r].begin, runs[r].end, splitter, less);
+                parts[t - 1][r].end = cut;
+                parts[t][r].begin = cut;
+            }
+        }
+    }
+    std::vector<std::size_t> outputFrom(threads, 0);
+    for (std::size_t t = 1; t < threads; ++t) {
+        outputFrom[t] = outputFrom[t - 1];
+        for (const Run &part : parts[t - 1])
+            outputFrom[t] += std::size_t(part.end - part.begin);
+    }
+    auto work = [&](std::size_t t) {
+        const TurkishCollation collation;
+        mergeInto(parts[t], out + outputFrom[t], makeLess(collation));
     };
     std::vector<std::thread> helpers;
     for (std::size_t t = 1; t < threads; ++t)
@@ -204,8 +225,6 @@ void mergeRuns(std::vector<int> &items, const std::vector<std::size_t> &bounds, 
     work(0);
     for (auto &helper : helpers)
         helper.join();
-    if (rounds % 2 == 1)
-        std::copy(buffer.begin(), buffer.end(), items.begin());
 }
 
 }  // namespace
@@ -232,35 +251,20 @@ std::size_t sortingThreads()
 
 struct IndexSorter::Piece {
     std::size_t from, to;
-    std::array<MappedArray<int>, 2> sorted;
-    std::array<MappedArray<SortKey>, 2> keys;  // each row's, by row - from
+    std::array<MappedArray<KeyedRow>, 2> sorted;  // each field's
     std::array<std::thread, 2> threads;  // one per field
 };
 
-namespace {
-
-// The smallest power of two of at least `rows` rows, so that a row's piece is a shift.
-unsigned pieceShiftFor(std::size_t rows)
-{
-    unsigned shift = 0;
-    while ((std::size_t(1) << shift) < rows)
-        ++shift;
-    return shift;
-}
-
-}  // namespace
-
 IndexSorter::IndexSorter(const RowStore &rows, std::size_t expectedRows, std::size_t maxThreads)
     // Pieces small enough that the last one, sorted after the rows end, is quick, and
-    // large enough that merging them takes few rounds (each round reads the keys at random).
+    // large enough that the merge's heap of runs stays small.
     : IndexSorter(rows, PieceRows{std::clamp<std::size_t>(expectedRows / 16, 4096, 65536)}, maxThreads)
 {
 }
 
 IndexSorter::IndexSorter(const RowStore &rows, PieceRows pieceRows, std::size_t maxThreads)
     : m_rows(rows)
-    , m_pieceShift(pieceShiftFor(pieceRows.count))
-    , m_pieceRows(std::size_t(1) << m_pieceShift)
+    , m_pieceRows(std::max<std::size_t>(pieceRows.count, 1))
     , m_maxThreads(std::max<std::size_t>(maxThreads, 1))
 {
 }
@@ -288,26 +292,15 @@ void IndexSorter::startPiece(std::size_t to)
     for (int field = 0; field < 2; ++field)
         piece->threads[field] = std::thread([this, field, raw = piece.get()] {
             const TurkishCollation collation;
-            const std::size_t count = raw->to - raw->from;
-            MappedArray<SortKey> keys(count);
+            MappedArray<KeyedRow> sorted(raw->to - raw->from);
             bool failed = false;
-            for (std::size_t i = 0; i < count; ++i)
-                keys[i] = sortKeyOf(m_rows.utf8(int(raw->from + i), field), collation, failed);
+            for (std::size_t i = 0; i < sorted.size(); ++i) {
+                const int row = int(raw->from + i);
+                sorted[i] = {sortKeyOf(m_rows.utf8(row, field), collation, failed), row};
+            }
             if (failed)
                 m_keysFailed[field] = true;
-            // The piece's keys lie together, so that its sort reads them from the cache.
-            MappedArray<int> sorted(count);
-            std::iota(sorted.begin(), sorted.end(), int(raw->from));
-            const std::vector<const SortKey *> pieceKeys{keys.data()};
-            const int from = int(raw->from);
-            const FieldLess full(m_rows, field, collation);
-            std::sort(sorted.begin(), sorted.end(), [&](int a, int b) {
-                const SortKey &x = keys[std::size_t(a - from)], &y = keys[std::size_t(b - from)];
-                if (!(x == y))
-                    return x < y;
-                return x.complete() ? a < b : full(a, b);
-            });
-            raw->keys[field] = std::move(keys);
+            std::sort(sorted.begin(), sorted.end(), KeyedLess(FieldLess(m_rows, field, collation)));
             raw->sorted[field] = std::move(sorted);
         });
     m_pieces.push_back(std::move(piece));
@@ -325,33 +318,28 @@ FieldIndexes IndexSorter::finish()
         if (m_keysFailed[field]) {
             // Without ICU's keys for some rows, every row is ordered by its text alone.
             const TurkishCollation collation;
+            SortKey unfinished{};
+            unfinished.words[2] = 1;
             for (auto &piece : m_pieces) {
-                SortKey unfinished{};
-                unfinished.words[2] = 1;
-                std::fill(piece->keys[field].begin(), piece->keys[field].end(), unfinished);
+                for (KeyedRow &record : piece->sorted[field])
+                    record.key = unfinished;
                 std::sort(piece->sorted[field].begin(), piece->sorted[field].end(),
-                          FieldLess(m_rows, field, collation));
+                          KeyedLess(FieldLess(m_rows, field, collation)));
             }
         }
-        std::vector<const SortKey *> pieceKeys;
-        std::vector<int> &items = indexes[field];
-        items.reserve(m_started);
-        std::vector<std::size_t> bounds{0};
-        for (auto &piece : m_pieces) {
-            pieceKeys.push_back(piece->keys[field].data());
-            items.insert(items.end(), piece->sorted[field].begin(), piece->sorted[field].end());
-            piece->sorted[field].release();  // given back as soon as it is copied
-            bounds.push_back(items.size());
-        }
-        const auto makeLess = [&](const TurkishCollation &collation) {
-            return KeyedLess(pieceKeys, m_pieceShift, FieldLess(m_rows, field, collation));
-        };
-        mergeRuns(items, bounds, makeLess, m_maxThreads);
+        std::vector<Run> runs;
         for (auto &piece : m_pieces)
-            piece->keys[field].release();
+            runs.push_back({piece->sorted[field].begin(), piece->sorted[field].end()});
+        indexes[field].resize(m_started);
+        const auto makeLess = [&](const TurkishCollation &collation) {
+            return KeyedLess(FieldLess(m_rows, field, collation));
+        };
+        mergeRuns(runs, indexes[field].data(), makeLess, m_maxThreads);
+        for (auto &piece : m_pieces)
+            piece->sorted[field].release();
     };
-    // One field after the other, each on all threads: only one merge buffer is held at a
-    // time, and the first field's keys go before the second is merged.
+    // One field after the other, each on all threads: the first field's records go before
+    // the second is merged.
     mergeField(0);
     mergeField(1);
     m_pieces.clear();

@@ -25,9 +25,10 @@ bool comesBefore(const RowStore &rows, int field, const TurkishCollation &collat
 // threads of its own as soon as it is complete, so that sorting overlaps reading, and
 // finish() sorts the last piece and merges the pieces on several cores. Every thread
 // compares with a collator of its own. The start of each row's sort key (twelve bytes) is
-// made once, when its piece is sorted, and kept until its field is merged: most
-// comparisons compare keys, and only equal, unfinished keys compare the text. `rows` may grow meanwhile (rows
-// never move) but must stay where it is until finish() returns.
+// made once, when its piece is sorted, and kept beside the row number until its field is
+// merged: most comparisons compare keys, and only equal, unfinished keys compare the
+// text. `rows` may grow meanwhile (rows never move) but must stay where it is until
+// finish() returns.
 class IndexSorter {
 public:
     // `expectedRows` (0 when unknown) chooses the size of a piece.
@@ -50,7 +51,6 @@ private:
     void startPiece(std::size_t to);
 
     const RowStore &m_rows;
-    unsigned m_pieceShift;  // pieces hold 2^m_pieceShift rows (the last one fewer)
     std::size_t m_pieceRows;
     std::size_t m_maxThreads;
     std::size_t m_started = 0;  // rows handed to pieces

@@ -3,7 +3,6 @@
 #include "collation.h"
 
 #include <unicode/ucol.h>
-#include <unicode/uiter.h>
 
 #include <cstring>
 
@@ -45,25 +44,6 @@ int TurkishCollation::compare(std::string_view a, std::string_view b) const
     }
     UErrorCode status = U_ZERO_ERROR;
     return ucol_strcollUTF8(m_collator, a.data(), int32_t(a.size()), b.data(), int32_t(b.size()), &status);
-}
-
-int TurkishCollation::keyStart(std::string_view utf8, unsigned char *out, int size) const
-{
-    std::memset(out, 0, std::size_t(size));
-    if (!m_collator) {
-        // The bytes themselves; never finished, since a zero byte in the text would look
-        // like the padding.
-        std::memcpy(out, utf8.data(), std::min(utf8.size(), std::size_t(size)));
-        return size;
-    }
-    // Only as much of the key as is asked for is made: mostly the first letters' primary
-    // weights.
-    UCharIterator text;
-    uiter_setUTF8(&text, utf8.data(), int32_t(utf8.size()));
-    std::uint32_t state[2] = {0, 0};
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = ucol_nextSortKeyPart(m_collator, &text, state, out, size, &status);
-    return U_FAILURE(status) ? -1 : int(length);
 }
 
 }  // namespace dictionary

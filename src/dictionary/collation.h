@@ -20,11 +20,8 @@ public:
     // Negative, zero or positive as `a` sorts before, with or after `b`. Use one object
     // per thread.
     int compare(std::string_view a, std::string_view b) const;
-    // Writes the first `size` bytes of the text's sort key into `out`, zero past the
-    // key's end (zero is below every byte a key holds); returns how many bytes of the key
-    // are there (`size` when it may go on), or -1 when ICU fails. Texts whose starts differ
-    // compare as their starts do.
-    int keyStart(std::string_view utf8, unsigned char *out, int size) const;
+    // ICU's collator, or null when ICU has no collation data (bytes are compared then).
+    const UCollator *icu() const { return m_collator; }
 
 private:
     UCollator *m_collator;

@@ -2,6 +2,7 @@
 #include "fieldsort.h"
 
 #include "collation.h"
+#include "orderkey.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -33,13 +34,13 @@ private:
     const TurkishCollation *m_collation;
 };
 
-// The start of a row's sort key: eleven bytes of it and a last byte that is 1 when the
-// key goes on past them. Keys that differ order their rows; equal keys whose last byte is 0
-// are equal texts (ties in file order); equal keys whose last byte is 1 need the text.
+// The start of a row's order key (OrderKeys): eleven bytes of it and a last byte that is 1
+// when it is not complete. Keys that differ order their rows; equal keys whose last byte is
+// 0 are equal texts (ties in file order); equal keys whose last byte is 1 need the text.
 struct SortKey {
     std::uint32_t words[3];  // big-endian, so that comparing them compares the bytes
 
-    static constexpr int kBytes = 11;
+    static constexpr int kBytes = OrderKeys::kBytes;
     friend bool operator==(const SortKey &, const SortKey &) = default;
     bool operator<(const SortKey &other) const
     {
@@ -53,16 +54,16 @@ struct SortKey {
 
 // NULL: all zero, before every text; the empty text: 1, "needs the text". A key ICU failed
 // to make sets `failed`, and finish() orders that field by its text alone.
-SortKey sortKeyOf(const std::optional<std::string_view> &text, const TurkishCollation &collation, bool &failed)
+SortKey sortKeyOf(const std::optional<std::string_view> &text, const OrderKeys &orderKeys, bool &failed)
 {
     SortKey key{};
     if (!text)
         return key;
     unsigned char bytes[SortKey::kBytes + 1];
-    const int length = collation.keyStart(*text, bytes, SortKey::kBytes + 1);
-    if (length < 0)
+    const OrderKeys::Result made = orderKeys.keyStart(*text, bytes);
+    if (made == OrderKeys::Result::Failed)
         failed = true;
-    bytes[SortKey::kBytes] = length < 0 || length > SortKey::kBytes ? 1 : 0;
+    bytes[SortKey::kBytes] = made == OrderKeys::Result::Complete ? 0 : 1;
     for (int w = 0; w < 3; ++w)
         key.words[w] = std::uint32_t(bytes[4 * w]) << 24 | std::uint32_t(bytes[4 * w + 1]) << 16 |
             std::uint32_t(bytes[4 * w + 2]) << 8 | bytes[4 * w + 3];
@@ -292,11 +293,12 @@ void IndexSorter::startPiece(std::size_t to)
     for (int field = 0; field < 2; ++field)
         piece->threads[field] = std::thread([this, field, raw = piece.get()] {
             const TurkishCollation collation;
+            const OrderKeys orderKeys(collation);
             MappedArray<KeyedRow> sorted(raw->to - raw->from);
             bool failed = false;
             for (std::size_t i = 0; i < sorted.size(); ++i) {
                 const int row = int(raw->from + i);
-                sorted[i] = {sortKeyOf(m_rows.utf8(row, field), collation, failed), row};
+                sorted[i] = {sortKeyOf(m_rows.utf8(row, field), orderKeys, failed), row};
             }
             if (failed)
                 m_keysFailed[field] = true;

@@ -30,7 +30,9 @@ void TestOrderKey::agreesWithTheCollator_data()
         << QStringList{"e", "é", "E\u0301", "a", "â", "æ", "ae", "ß", "ss", "o", "\u0308", "ö", "o\u0308", "ﬁ", "u"}
         << 10;
     QTest::newRow("digits, punctuation, other scripts")
-        << QStringList{"1", "2", "0", ".", ",", "(", "'", "€", "日", "本", "😀", "ω", "\t", "\u00AD", "k", "ł"} << 10;
+        << QStringList{"1", "2", "0",  ".",      ",", "(", "'", "€", "日", "本",
+                       "😀", "ω", "\t", "\u00AD", "k", "ł", "l", "L", "·"}
+        << 10;
 }
 
 void TestOrderKey::agreesWithTheCollator()

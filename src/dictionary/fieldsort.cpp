@@ -4,9 +4,7 @@
 #include "collation.h"
 #include "orderkey.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
-#include <cstdio>
 #include <numeric>
 #include <optional>
 #include <sched.h>

@@ -67,7 +67,7 @@ bool forEachElement(UCollationElements *elements, const UChar *text, int32_t len
 }
 
 // The characters whose key bytes come from a table: one collation element with a primary
-// weight (and perhaps accents after it), not the start of a contraction, their primary
+// weight (and perhaps accents after it), not the end of a contraction, their primary
 // weight among those that have a byte of their own.
 constexpr char32_t kTableChars = 0x180;  // ASCII, Latin-1 and Latin Extended-A
 constexpr std::size_t kOneByteWeights = 127;  // bytes 2, 4, ... 254
@@ -92,11 +92,12 @@ std::vector<char32_t> tableCandidates()
     return chars;
 }
 
-// The characters that begin a contraction (or a prefix context) made of table characters
-// alone: their weights depend on their neighbours.
-std::array<bool, kTableChars> contractionStarts(const UCollator *collator)
+// The last characters of the contractions (and prefix contexts) made of table characters
+// alone ("l·"): a text without them cannot hold those contractions, so that the others'
+// weights do not depend on their neighbours.
+std::array<bool, kTableChars> contractionEnds(const UCollator *collator)
 {
-    std::array<bool, kTableChars> starts{};
+    std::array<bool, kTableChars> ends{};
     UErrorCode status = U_ZERO_ERROR;
     USet *contractions = uset_openEmpty();
     ucol_getContractionsAndExpansions(collator, contractions, nullptr, true, &status);
@@ -110,13 +111,12 @@ std::array<bool, kTableChars> contractionStarts(const UCollator *collator)
         for (int32_t k = 0; k < length; ++k)
             ours = ours && item[k] < kTableChars;
         if (ours)
-            for (int32_t k = 0; k < length; ++k)
-                starts[item[k]] = true;
+            ends[item[length - 1]] = true;
     }
     uset_close(contractions);
     if (U_FAILURE(status))
-        starts.fill(true);
-    return starts;
+        ends.fill(true);
+    return ends;
 }
 
 QuickTable buildQuickTable()
@@ -129,7 +129,7 @@ QuickTable buildQuickTable()
     UCollationElements *elements = ucol_openElements(collation.icu(), nullptr, 0, &status);
     if (U_FAILURE(status))
         return table;
-    const auto contracting = contractionStarts(collation.icu());
+    const auto contracting = contractionEnds(collation.icu());
     struct Found {
         char32_t c;
         std::uint32_t primary;

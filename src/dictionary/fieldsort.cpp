@@ -10,6 +10,7 @@
 #include <sched.h>
 #include <sys/mman.h>
 #include <thread>
+#include <unistd.h>
 
 namespace dictionary {
 
@@ -139,12 +140,29 @@ private:
     FieldLess m_full;
 };
 
+// A sorted run of records still to merge; `released` is where the memory not yet given
+// back begins.
 struct Run {
     const KeyedRow *begin, *end;
+    const KeyedRow *released = begin;
 };
 
+// Gives the records a merge has passed back to the system, so that a field's records
+// shrink as its index grows: the pages wholly between `released` and the next record
+// (the pages a run shares with another thread's part of it are kept).
+void releaseMerged(Run &run)
+{
+    static const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(run.released) + page - 1) & ~(page - 1),
+                         to = reinterpret_cast<std::uintptr_t>(run.begin) & ~(page - 1);
+    if (from < to && madvise(reinterpret_cast<void *>(from), to - from, MADV_DONTNEED) == 0)
+        run.released = reinterpret_cast<const KeyedRow *>(to);
+}
+
 // Merges sorted runs into `out` (their rows) in one pass: a heap holds the run whose next
-// record comes first on top.
+// record comes first on top. The runs' memory goes back to the system as they are merged.
+constexpr std::ptrdiff_t kReleaseRecords = 16384;
+
 void mergeInto(std::vector<Run> runs, int *out, const KeyedLess &less)
 {
     std::erase_if(runs, [](const Run &run) { return run.begin == run.end; });
@@ -153,7 +171,9 @@ void mergeInto(std::vector<Run> runs, int *out, const KeyedLess &less)
     while (!runs.empty()) {
         Run &top = runs.front();
         *out++ = top.begin->row;
-        if (++top.begin == top.end) {
+        if (++top.begin - top.released >= kReleaseRecords || top.begin == top.end)
+            releaseMerged(top);
+        if (top.begin == top.end) {
             std::pop_heap(runs.begin(), runs.end(), later);
             runs.pop_back();
             continue;
@@ -204,7 +224,7 @@ void mergeRuns(const std::vector<Run> &runs, int *out, const MakeLess &makeLess,
             for (std::size_t r = 0; r < runs.size(); ++r) {
                 const KeyedRow *cut = std::lower_bound(runs[r].begin, runs[r].end, splitter, less);
                 parts[t - 1][r].end = cut;
-                parts[t][r].begin = cut;
+                parts[t][r].begin = parts[t][r].released = cut;
             }
         }
     }
@@ -330,13 +350,16 @@ FieldIndexes IndexSorter::finish()
         std::vector<Run> runs;
         for (auto &piece : m_pieces)
             runs.push_back({piece->sorted[field].begin(), piece->sorted[field].end()});
-        indexes[field].resize(m_started);
+        // Mapped, so that its pages are taken only as the merge writes them while the
+        // records it has read go back.
+        MappedArray<int> merged(m_started);
         const auto makeLess = [&](const TurkishCollation &collation) {
             return KeyedLess(FieldLess(m_rows, field, collation));
         };
-        mergeRuns(runs, indexes[field].data(), makeLess, m_maxThreads);
+        mergeRuns(runs, merged.data(), makeLess, m_maxThreads);
         for (auto &piece : m_pieces)
             piece->sorted[field].release();
+        indexes[field].assign(merged.begin(), merged.end());
     };
     // One field after the other, each on all threads: the first field's records go before
     // the second is merged.

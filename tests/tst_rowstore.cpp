@@ -149,6 +149,7 @@ void TestRowStore::sortsOnSeveralCores_data()
     QTest::newRow("shared start ending in the key") << 30000 << 4 << QStringLiteral("ılıkça");
     QTest::newRow("eight") << 40000 << 8 << QString();
     QTest::newRow("fewer rows than cores want") << 5000 << 8 << QString();
+    QTest::newRow("each field merged by two threads") << 140000 << 4 << QString();
 }
 
 namespace {

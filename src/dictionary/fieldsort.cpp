@@ -5,6 +5,7 @@
 #include "orderkey.h"
 
 #include <algorithm>
+#include <exception>
 #include <numeric>
 #include <optional>
 #include <sched.h>
@@ -122,6 +123,22 @@ struct KeyedRow {
 };
 static_assert(sizeof(KeyedRow) == 16);
 
+// Copies the array into `out` a stretch at a time, each stretch's pages given back once it
+// is copied, so that the two are never held whole at once.
+void moveInto(std::vector<int> &out, MappedArray<int> &array)
+{
+    constexpr std::size_t kStretch = 16384;  // 64 KiB, whole pages
+    out.clear();
+    out.reserve(array.size());
+    for (std::size_t from = 0; from < array.size(); from += kStretch) {
+        const std::size_t to = std::min(array.size(), from + kStretch);
+        out.insert(out.end(), array.begin() + from, array.begin() + to);
+        if (to - from == kStretch)
+            madvise(array.data() + from, kStretch * sizeof(int), MADV_DONTNEED);
+    }
+    array.release();
+}
+
 // The field's order by the rows' keys, the text compared only for equal, unfinished keys.
 class KeyedLess {
 public:
@@ -161,7 +178,7 @@ void releaseMerged(Run &run)
 
 // Merges sorted runs into `out` (their rows) in one pass: a heap holds the run whose next
 // record comes first on top. The runs' memory goes back to the system as they are merged.
-constexpr std::ptrdiff_t kReleaseRecords = 16384;
+constexpr std::ptrdiff_t kReleaseRecords = 2048;  // 32 KiB: the runs lag little behind
 
 void mergeInto(std::vector<Run> runs, int *out, const KeyedLess &less)
 {
@@ -330,11 +347,10 @@ FieldIndexes IndexSorter::finish()
 {
     if (std::size_t(m_rows.size()) > m_started)
         startPiece(std::size_t(m_rows.size()));
-    for (auto &piece : m_pieces)
-        for (auto &thread : piece->threads)
-            thread.join();
     FieldIndexes indexes;
-    auto mergeField = [&](int field) {
+    auto mergeField = [&](int field, std::size_t threads) {
+        for (auto &piece : m_pieces)
+            piece->threads[field].join();
         if (m_keysFailed[field]) {
             // Without ICU's keys for some rows, every row is ordered by its text alone.
             const TurkishCollation collation;
@@ -356,15 +372,35 @@ FieldIndexes IndexSorter::finish()
         const auto makeLess = [&](const TurkishCollation &collation) {
             return KeyedLess(FieldLess(m_rows, field, collation));
         };
-        mergeRuns(runs, merged.data(), makeLess, m_maxThreads);
+        mergeRuns(runs, merged.data(), makeLess, threads);
         for (auto &piece : m_pieces)
             piece->sorted[field].release();
-        indexes[field].assign(merged.begin(), merged.end());
+        moveInto(indexes[field], merged);
     };
-    // One field after the other, each on all threads: the first field's records go before
-    // the second is merged.
-    mergeField(0);
-    mergeField(1);
+    // Both fields at once, each on half the threads, so that a small table's last merge
+    // is not paid twice; one after the other on a single core.
+    if (m_maxThreads < 2) {
+        mergeField(0, 1);
+        mergeField(1, 1);
+    } else {
+        std::exception_ptr failure;
+        std::thread second([&] {
+            try {
+                mergeField(1, m_maxThreads / 2);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+        try {
+            mergeField(0, m_maxThreads - m_maxThreads / 2);
+        } catch (...) {
+            second.join();
+            throw;
+        }
+        second.join();
+        if (failure)
+            std::rethrow_exception(failure);
+    }
     m_pieces.clear();
     return indexes;
 }

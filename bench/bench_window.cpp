@@ -239,6 +239,7 @@ int measureClicks(const std::vector<DictionarySize> &sizes, int repetitions)
 struct ProcessCost {
     double wallMs = 0;
     double cpuMs = 0;  // user and system, its children included
+    double paintedMs = 0;  // when it said it had painted (a byte on descriptor 3), if it did
 };
 
 double cpuMsOf(const rusage &usage)
@@ -253,9 +254,15 @@ ProcessCost runProcess(const std::vector<std::string> &arguments, const char *ou
     for (const auto &argument : arguments)
         argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);
+    int painted[2];
+    if (pipe2(painted, O_CLOEXEC) != 0) {
+        std::perror("bench_window: pipe");
+        std::exit(1);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, output, O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, painted[1], 3);
     QElapsedTimer timer;
     timer.start();
     pid_t pid = 0;
@@ -263,16 +270,23 @@ ProcessCost runProcess(const std::vector<std::string> &arguments, const char *ou
         std::fprintf(stderr, "bench_window: cannot start %s\n", argv[0]);
         std::exit(1);
     }
+    close(painted[1]);
+    ProcessCost cost;
+    char byte = 0;
+    if (read(painted[0], &byte, 1) == 1)  // else the end of the process closed it
+        cost.paintedMs = double(timer.nsecsElapsed()) / 1e6;
+    close(painted[0]);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    const double wall = double(timer.nsecsElapsed()) / 1e6;
+    cost.wallMs = double(timer.nsecsElapsed()) / 1e6;
+    cost.cpuMs = cpuMsOf(usage);
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "bench_window: %s failed\n", argv[0]);
         std::exit(1);
     }
-    return {wall, cpuMsOf(usage)};
+    return cost;
 }
 
 std::string self() { return fs::read_symlink("/proc/self/exe").string(); }
@@ -290,38 +304,37 @@ int tutorOnce(const char *folder)
     window.show();
     while (paints.paints == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    [[maybe_unused]] const auto written = ::write(3, "p", 1);  // bench_window times this
     return window.table().recordCount() > 0 ? 0 : 1;
-}
-
-// In the started process: an empty main window of the tutor's size, ended once painted.
-int emptyWindowOnce()
-{
-    QMainWindow window;
-    window.resize(800, 570);
-    PaintCounter paints(&window);
-    window.show();
-    while (paints.paints == 0)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return 0;
 }
 
 int measureStartup(int repetitions)
 {
     const std::string folder = dictionaryFolder(kSizes[0]).string();
     const std::string file = folder + "/itsozluk.MDB";
-    std::vector<double> tutor, empty, exported;
+    std::vector<double> tutorPainted, tutorEnded, emptyPainted, emptyEnded, exported;
     runProcess({self(), "--tutor-once", folder});  // warms the caches
+    runProcess({EMPTY_WINDOW_PROGRAM});
     for (int r = 0; r < repetitions; ++r) {
-        tutor.push_back(runProcess({self(), "--tutor-once", folder}).wallMs);
-        empty.push_back(runProcess({self(), "--empty-window-once"}).wallMs);
+        const ProcessCost tutor = runProcess({self(), "--tutor-once", folder});
+        const ProcessCost empty = runProcess({EMPTY_WINDOW_PROGRAM});
+        tutorPainted.push_back(tutor.paintedMs);
+        tutorEnded.push_back(tutor.wallMs);
+        emptyPainted.push_back(empty.paintedMs);
+        emptyEnded.push_back(empty.wallMs);
         exported.push_back(runProcess({"mdb-export", "-H", file, "ET"}).wallMs);
     }
-    const double t = median(tutor), e = median(empty), m = median(exported);
-    std::printf("| start-up as processes (bundled, %d repetitions) | ms, median |\n|---|---|\n", repetitions);
-    std::printf("| the tutor to the painted, filled window | %.1f |\n", t);
-    std::printf("| an empty Qt Widgets window program, started and ended the same way | %.1f |\n", e);
-    std::printf("| mdb-export of the file | %.1f |\n", m);
-    std::printf("| ratio: tutor / (empty window + mdb-export) | %.2f |\n", t / (e + m));
+    const double tp = median(tutorPainted), te = median(tutorEnded), ep = median(emptyPainted), ee = median(emptyEnded),
+                 m = median(exported);
+    std::printf("| start-up as processes (bundled, %d repetitions), ms, median | to the painted window | to the "
+                "process's end |\n|---|---|---|\n",
+                repetitions);
+    std::printf("| the tutor, to the filled window | %.1f | %.1f |\n", tp, te);
+    std::printf("| an empty Qt Widgets window program (Qt Widgets alone), started and ended the same way | %.1f | "
+                "%.1f |\n",
+                ep, ee);
+    std::printf("| mdb-export of the file | | %.1f |\n", m);
+    std::printf("| ratio: tutor / (empty window + mdb-export) | %.2f | %.2f |\n", tp / (ep + m), te / (ee + m));
     std::fflush(stdout);
     return 0;
 }
@@ -380,8 +393,6 @@ int main(int argc, char **argv)
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == QLatin1String("--tutor-once"))
         return tutorOnce(argv[2]);
-    if (arguments.size() == 2 && arguments[1] == QLatin1String("--empty-window-once"))
-        return emptyWindowOnce();
 
     std::string mode = "clicks", sizes = "bundled,1M,3M";
     int repetitions = 3;

@@ -5,6 +5,7 @@
 #include "orderkey.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <numeric>
 #include <optional>
@@ -73,18 +74,24 @@ SortKey sortKeyOf(const std::optional<std::string_view> &text, const OrderKeys &
 }
 
 // An array mapped from the system and given back to it when freed: the sort's large
-// buffers come and go, and the allocator would keep their memory for later.
+// buffers come and go, and the allocator would keep their memory for later. Small ones
+// come from the allocator: every unmapping interrupts the cores the process runs on.
 template <typename T>
 class MappedArray {
 public:
+    static constexpr std::size_t kSmallestMapped = std::size_t(512) << 10;
+
     MappedArray() = default;
     explicit MappedArray(std::size_t size)
         : m_size(size)
     {
         if (size == 0)
             return;
-        void *memory = mmap(nullptr, size * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (memory == MAP_FAILED)
+        m_mapped = size * sizeof(T) >= kSmallestMapped;
+        void *memory = m_mapped
+            ? mmap(nullptr, size * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+            : std::malloc(size * sizeof(T));
+        if (memory == (m_mapped ? MAP_FAILED : nullptr))
             throw std::bad_alloc();
         m_data = static_cast<T *>(memory);
     }
@@ -95,8 +102,11 @@ public:
         release();
         std::swap(m_data, other.m_data);
         std::swap(m_size, other.m_size);
+        std::swap(m_mapped, other.m_mapped);
         return *this;
     }
+    // Whether its pages may be given back one by one (madvise) while it is used.
+    bool mapped() const { return m_mapped; }
     T *data() const { return m_data; }
     std::size_t size() const { return m_size; }
     T *begin() const { return m_data; }
@@ -104,8 +114,10 @@ public:
     T &operator[](std::size_t i) const { return m_data[i]; }
     void release()
     {
-        if (m_data)
+        if (m_data && m_mapped)
             munmap(m_data, m_size * sizeof(T));
+        else
+            std::free(m_data);
         m_data = nullptr;
         m_size = 0;
     }
@@ -113,6 +125,7 @@ public:
 private:
     T *m_data = nullptr;
     std::size_t m_size = 0;
+    bool m_mapped = false;
 };
 
 // A row with the start of its sort key, as pieces are sorted and merged: the records of
@@ -133,7 +146,7 @@ void moveInto(std::vector<int> &out, MappedArray<int> &array)
     for (std::size_t from = 0; from < array.size(); from += kStretch) {
         const std::size_t to = std::min(array.size(), from + kStretch);
         out.insert(out.end(), array.begin() + from, array.begin() + to);
-        if (to - from == kStretch)
+        if (to - from == kStretch && array.mapped())
             madvise(array.data() + from, kStretch * sizeof(int), MADV_DONTNEED);
     }
     array.release();
@@ -161,6 +174,7 @@ private:
 // back begins.
 struct Run {
     const KeyedRow *begin, *end;
+    bool mapped;
     const KeyedRow *released = begin;
 };
 
@@ -188,7 +202,8 @@ void mergeInto(std::vector<Run> runs, int *out, const KeyedLess &less)
     while (!runs.empty()) {
         Run &top = runs.front();
         *out++ = top.begin->row;
-        if (++top.begin - top.released >= kReleaseRecords || top.begin == top.end)
+        ++top.begin;
+        if (top.mapped && (top.begin - top.released >= kReleaseRecords || top.begin == top.end))
             releaseMerged(top);
         if (top.begin == top.end) {
             std::pop_heap(runs.begin(), runs.end(), later);
@@ -270,7 +285,9 @@ bool comesBefore(const RowStore &rows, int field, const TurkishCollation &collat
     const auto x = rows.utf8(a, field), y = rows.utf8(b, field);
     if (!x || !y)
         return x.has_value() != y.has_value() ? !x : a < b;
-    const int order = collation.compare(*x, *y);
+    int order = OrderKeys::quickOrder(*x, *y);
+    if (order == 0)
+        order = collation.compare(*x, *y);
     return order != 0 ? order < 0 : a < b;
 }
 
@@ -288,7 +305,6 @@ std::size_t sortingThreads()
 struct IndexSorter::Piece {
     std::size_t from, to;
     std::array<MappedArray<KeyedRow>, 2> sorted;  // each field's
-    std::array<std::thread, 2> threads;  // one per field
 };
 
 IndexSorter::IndexSorter(const RowStore &rows, std::size_t expectedRows, std::size_t maxThreads)
@@ -307,10 +323,14 @@ IndexSorter::IndexSorter(const RowStore &rows, PieceRows pieceRows, std::size_t 
 
 IndexSorter::~IndexSorter()
 {
-    for (auto &piece : m_pieces)
-        for (auto &thread : piece->threads)
-            if (thread.joinable())
-                thread.join();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_tasks.clear();  // what is not under way is not wanted any more
+        m_noMoreTasks = true;
+    }
+    m_changed.notify_all();
+    for (auto &worker : m_workers)
+        worker.join();
 }
 
 void IndexSorter::rowsAdded()
@@ -325,32 +345,72 @@ void IndexSorter::startPiece(std::size_t to)
     piece->from = m_started;
     piece->to = to;
     m_started = to;
-    for (int field = 0; field < 2; ++field)
-        piece->threads[field] = std::thread([this, field, raw = piece.get()] {
-            const TurkishCollation collation;
-            const OrderKeys orderKeys(collation);
-            MappedArray<KeyedRow> sorted(raw->to - raw->from);
-            bool failed = false;
-            for (std::size_t i = 0; i < sorted.size(); ++i) {
-                const int row = int(raw->from + i);
-                sorted[i] = {sortKeyOf(m_rows.utf8(row, field), orderKeys, failed), row};
-            }
-            if (failed)
-                m_keysFailed[field] = true;
-            std::sort(sorted.begin(), sorted.end(), KeyedLess(FieldLess(m_rows, field, collation)));
-            raw->sorted[field] = std::move(sorted);
-        });
+    {
+        const std::lock_guard lock(m_mutex);
+        for (int field = 0; field < 2; ++field)
+            m_tasks.push_back({piece.get(), field});
+        m_unfinished += 2;
+        for (int more = 0; more < 2 && m_workers.size() < m_maxThreads; ++more)
+            m_workers.emplace_back([this] { work(); });
+    }
+    m_changed.notify_all();
     m_pieces.push_back(std::move(piece));
+}
+
+void IndexSorter::work()
+{
+    const TurkishCollation collation;
+    const OrderKeys orderKeys(collation);
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return !m_tasks.empty() || m_noMoreTasks; });
+        if (m_tasks.empty())
+            return;
+        const Task task = m_tasks.front();
+        m_tasks.pop_front();
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            sortPiece(*task.piece, task.field, collation, orderKeys);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        if (failure && !m_failure)
+            m_failure = failure;
+        --m_unfinished;
+        m_changed.notify_all();
+    }
+}
+
+void IndexSorter::sortPiece(Piece &piece, int field, const TurkishCollation &collation, const OrderKeys &orderKeys)
+{
+    MappedArray<KeyedRow> sorted(piece.to - piece.from);
+    bool failed = false;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const int row = int(piece.from + i);
+        sorted[i] = {sortKeyOf(m_rows.utf8(row, field), orderKeys, failed), row};
+    }
+    if (failed)
+        m_keysFailed[field] = true;
+    std::sort(sorted.begin(), sorted.end(), KeyedLess(FieldLess(m_rows, field, collation)));
+    piece.sorted[field] = std::move(sorted);
 }
 
 FieldIndexes IndexSorter::finish()
 {
     if (std::size_t(m_rows.size()) > m_started)
         startPiece(std::size_t(m_rows.size()));
+    {
+        std::unique_lock lock(m_mutex);
+        m_noMoreTasks = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_unfinished == 0; });
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+    }
     FieldIndexes indexes;
     auto mergeField = [&](int field, std::size_t threads) {
-        for (auto &piece : m_pieces)
-            piece->threads[field].join();
         if (m_keysFailed[field]) {
             // Without ICU's keys for some rows, every row is ordered by its text alone.
             const TurkishCollation collation;
@@ -365,7 +425,7 @@ FieldIndexes IndexSorter::finish()
         }
         std::vector<Run> runs;
         for (auto &piece : m_pieces)
-            runs.push_back({piece->sorted[field].begin(), piece->sorted[field].end()});
+            runs.push_back({piece->sorted[field].begin(), piece->sorted[field].end(), piece->sorted[field].mapped()});
         // Mapped, so that its pages are taken only as the merge writes them while the
         // records it has read go back.
         MappedArray<int> merged(m_started);

@@ -3,11 +3,16 @@
 #pragma once
 
 #include "collation.h"
+#include "orderkey.h"
 #include "rowstore.h"
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -21,9 +26,9 @@ std::size_t sortingThreads();
 // Whether row `a` comes before row `b` in the index of `field`.
 bool comesBefore(const RowStore &rows, int field, const TurkishCollation &collation, int a, int b);
 
-// Sorts the indexes of rows that are still arriving: each piece of rows is sorted in
-// threads of its own as soon as it is complete, so that sorting overlaps reading, and
-// finish() sorts the last piece and merges the pieces on several cores. Every thread
+// Sorts the indexes of rows that are still arriving: each piece of rows is sorted by a few
+// worker threads as soon as it is complete, so that sorting overlaps reading, and finish()
+// sorts the last piece and merges the pieces on several cores. Every thread
 // compares with a collator of its own. The start of each row's sort key (twelve bytes) is
 // made once, when its piece is sorted, and kept beside the row number until its field is
 // merged: most comparisons compare keys, and only equal, unfinished keys compare the
@@ -48,7 +53,16 @@ private:
     };
     IndexSorter(const RowStore &rows, PieceRows pieceRows, std::size_t maxThreads);
     struct Piece;
+    struct Task {
+        Piece *piece;
+        int field;
+    };
     void startPiece(std::size_t to);
+    // A worker: sorts one field of a piece after the other until none is left and no more
+    // will come. Workers live as long as the sorting (a thread's end costs every core a
+    // pause), and each keeps its collation.
+    void work();
+    void sortPiece(Piece &piece, int field, const TurkishCollation &collation, const OrderKeys &orderKeys);
 
     const RowStore &m_rows;
     std::size_t m_pieceRows;
@@ -56,6 +70,14 @@ private:
     std::size_t m_started = 0;  // rows handed to pieces
     std::vector<std::unique_ptr<Piece>> m_pieces;
     std::array<std::atomic<bool>, 2> m_keysFailed{};
+
+    std::mutex m_mutex;  // guards the five below
+    std::condition_variable m_changed;
+    std::deque<Task> m_tasks;
+    std::size_t m_unfinished = 0;  // tasks queued or under way
+    bool m_noMoreTasks = false;
+    std::exception_ptr m_failure;
+    std::vector<std::thread> m_workers;
 };
 
 // Rows with their indexes, as the loader hands them to the table.

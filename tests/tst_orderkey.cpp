@@ -1,6 +1,5 @@
-// The order keys sorting starts from, and the quick order of texts, against the collator
-// itself: random texts over alphabets of Turkish letters, accents, expansions, digits,
-// punctuation and other scripts.
+// The order keys sorting starts from, against the collator itself: random texts over
+// alphabets of Turkish letters, accents, expansions, digits, punctuation and other scripts.
 #include "collation.h"
 #include "orderkey.h"
 
@@ -58,7 +57,7 @@ void TestOrderKey::agreesWithTheCollator()
         keyed.made = keys.keyStart(std::string_view(keyed.text.constData(), std::size_t(keyed.text.size())), keyed.key);
         QVERIFY(keyed.made != OrderKeys::Result::Failed);
     }
-    int complete = 0, quickAnswers = 0;
+    int complete = 0;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         complete += texts[i].made == OrderKeys::Result::Complete;
         for (std::size_t j = i + 1; j < std::min(texts.size(), i + 200); ++j) {
@@ -73,15 +72,9 @@ void TestOrderKey::agreesWithTheCollator()
                 QVERIFY2(byCollator == 0, pair.constData());
             if (byCollator == 0)
                 QVERIFY2(byKey == 0, pair.constData());
-            const int quick = OrderKeys::quickOrder(std::string_view(a.text.constData(), std::size_t(a.text.size())),
-                                                    std::string_view(b.text.constData(), std::size_t(b.text.size())));
-            if (quick != 0)
-                QVERIFY2((quick < 0) == (byCollator < 0) && byCollator != 0, pair.constData());
-            quickAnswers += quick != 0;
         }
     }
-    QVERIFY(complete > 0);  // the quick answers are given at all
-    QVERIFY(quickAnswers > 0);
+    QVERIFY(complete > 0);  // the quick answer is given at all
 }
 
 QTEST_GUILESS_MAIN(TestOrderKey)

@@ -285,9 +285,7 @@ bool comesBefore(const RowStore &rows, int field, const TurkishCollation &collat
     const auto x = rows.utf8(a, field), y = rows.utf8(b, field);
     if (!x || !y)
         return x.has_value() != y.has_value() ? !x : a < b;
-    int order = OrderKeys::quickOrder(*x, *y);
-    if (order == 0)
-        order = collation.compare(*x, *y);
+    const int order = collation.compare(*x, *y);
     return order != 0 ? order < 0 : a < b;
 }
 

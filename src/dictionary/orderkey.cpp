@@ -277,30 +277,6 @@ OrderKeys::Result OrderKeys::keyStart(std::string_view utf8, unsigned char *out)
     return !key.overflow() && common ? Result::Complete : Result::Partial;
 }
 
-int OrderKeys::quickOrder(std::string_view a, std::string_view b)
-{
-    const QuickTable &table = quickTable();
-    // A character's byte, 0 at the end, -1 outside the table.
-    auto next = [&](std::string_view text, std::size_t &at) {
-        if (at >= text.size())
-            return 0;
-        const char32_t c = nextTableChar(text, at);
-        return c == kTableChars || table.byte[c] == 0 ? -1 : int(table.byte[c]);
-    };
-    std::size_t atA = 0, atB = 0;
-    int x = next(a, atA), y = next(b, atB);
-    while (x >= 0 && y >= 0 && (x != 0 || y != 0)) {
-        // The characters after these must be in the table too: a mark outside it may
-        // change the weight of the letter before it (o and U+0308 are ö).
-        const int afterX = next(a, atA), afterY = next(b, atB);
-        if (x != y)
-            return afterX < 0 || afterY < 0 ? 0 : x < y ? -1 : 1;
-        x = afterX;
-        y = afterY;
-    }
-    return 0;
-}
-
 OrderKeys::Result OrderKeys::keyFromElements(std::string_view utf8, unsigned char *out) const
 {
     std::vector<UChar> utf16(utf8.size() + 1);

@@ -34,11 +34,6 @@ public:
     // byte a key holds). Failed: ICU could not make it; out is then to be ignored.
     Result keyStart(std::string_view utf8, unsigned char *out) const;
 
-    // Orders two texts by the primary weights of their characters where the table alone
-    // tells: -1 or 1 as the collator would, 0 when it does not tell (equal weights,
-    // characters outside the table). Any thread.
-    static int quickOrder(std::string_view a, std::string_view b);
-
 private:
     Result keyFromElements(std::string_view utf8, unsigned char *out) const;
 

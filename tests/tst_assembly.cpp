@@ -41,7 +41,7 @@ private:
 
 void TestAssembly::initTestCase()
 {
-    testsupport::useBuiltReaderHelper();
+    testsupport::useBuiltHelpers();
     const std::vector<jetwriter::DictionaryRow> rows;
     m_window = testsupport::startTutor(m_dir, &rows);
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));

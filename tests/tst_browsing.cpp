@@ -60,7 +60,7 @@ private:
 
 void TestBrowsing::initTestCase()
 {
-    testsupport::useBuiltReaderHelper();
+    testsupport::useBuiltHelpers();
     const std::vector<jetwriter::DictionaryRow> rows = {
         row("read", "okumak", "fiil", ""),
         row("go", "gitmek", "fiil", ""),

@@ -56,7 +56,7 @@ class TestDictionaryTool : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testsupport::useBuiltReaderHelper(); }
+    void initTestCase() { testsupport::useBuiltHelpers(); }
     void exportThenBuildGivesTheSameTable_data();
     void exportThenBuildGivesTheSameTable();
     void exportOfADamagedFileFails();

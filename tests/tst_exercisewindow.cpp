@@ -58,7 +58,7 @@ private:
 
 void TestExerciseWindow::initTestCase()
 {
-    testsupport::useBuiltReaderHelper();
+    testsupport::useBuiltHelpers();
     const std::vector<jetwriter::DictionaryRow> rows = {
         row("I", "ben", "zamir", ""),         row("she", "o", "zamir", ""),       row("they", "onlar", "zamir", ""),
         row("read", "okumak", "fiil", ""),    row("write", "yazmak", "fiil", ""), row("book", "kitap", "isim", ""),

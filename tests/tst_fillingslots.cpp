@@ -41,7 +41,7 @@ private:
 
 void TestFillingSlots::initTestCase()
 {
-    testsupport::useBuiltReaderHelper();
+    testsupport::useBuiltHelpers();
     std::vector<jetwriter::DictionaryRow> rows;
     for (const char *verb : {"make", "see",  "be",     "sit",   "eat",  "go",    "study",  "give up",   "stop",
                              "need", "love", "travel", "panic", "open", "visit", "lie",    "Go",        "SIT",

@@ -41,7 +41,7 @@ private:
 
 void TestHelpWindows::initTestCase()
 {
-    testsupport::useBuiltReaderHelper();
+    testsupport::useBuiltHelpers();
     QDir::setCurrent(m_dir.path());  // "program.htm" is looked for in the working directory
     const std::vector<jetwriter::DictionaryRow> rows = {row("book", "kitap", "isim", "")};
     m_window = testsupport::startTutor(m_dir, &rows);

@@ -55,7 +55,7 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    testsupport::useBuiltReaderHelper();
+    testsupport::useBuiltHelpers();
     m_rows = {row("read", "okumak", "fiil", ""),  row("book", "kitap", "isim", ""), row("empty", "", "isim", ""),
               row("noclass", "sınıfsız", "", ""), row("apple", "elma", "isim", ""), row("here", "burada", "zarf", "y")};
 }

@@ -22,7 +22,7 @@ class TestOpening : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testsupport::useBuiltReaderHelper(); }
+    void initTestCase() { testsupport::useBuiltHelpers(); }
     void signature_data();
     void signature();
     void opensAtStartup_data();
@@ -333,7 +333,7 @@ void TestOpening::aHelperSendingEndlessText()
     }
     const long peak = statusKiB("VmHWM");
     qunsetenv("CUMLEKUR_FAKE_READER");
-    testsupport::useBuiltReaderHelper();
+    testsupport::useBuiltHelpers();
     QVERIFY2(elapsed.elapsed() < 10000, "the endless helper was not stopped in time");
     QCOMPARE(log.errors.size(), 1);
     QVERIFY2(log.errors.front().contains("çok metin"), qPrintable(log.errors.front()));
@@ -356,7 +356,7 @@ void TestOpening::aHelperLeavesNothingBehind()
         ui::StartupEnvironment{dir.path(), QString(), [](QWidget *, const QString &) { return QString(); }});
     qunsetenv("CUMLEKUR_FAKE_READER");
     qunsetenv("CUMLEKUR_FAKE_READER_PIDFILE");
-    testsupport::useBuiltReaderHelper();
+    testsupport::useBuiltHelpers();
     QCOMPARE(log.errors.size(), 1);
     QVERIFY2(log.errors.front().contains("ilerlemiyor"), qPrintable(log.errors.front()));
     QFile pid(pidFile);
@@ -408,7 +408,7 @@ void TestOpening::anEarlyLoadNobodyTakesIsStopped()
     const qint64 stopping = elapsed.elapsed();
     qunsetenv("CUMLEKUR_FAKE_READER");
     qunsetenv("CUMLEKUR_FAKE_READER_PIDFILE");
-    testsupport::useBuiltReaderHelper();
+    testsupport::useBuiltHelpers();
     QVERIFY2(stopping < dictionary::DictionaryLoader::kStallMilliseconds / 2,
              qPrintable(QString("stopping took %1 ms").arg(stopping)));
     QFile pid(pidFile);

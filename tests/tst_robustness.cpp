@@ -55,7 +55,7 @@ class TestRobustness : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testsupport::useBuiltReaderHelper(); }
+    void initTestCase() { testsupport::useBuiltHelpers(); }
     void sweepOfDamagedDictionaries();
     void longAndStrangeInput();
     void writesNoFiles();

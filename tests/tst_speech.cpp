@@ -1,6 +1,8 @@
 // Speech, synthesised for real without an audio device: English and Turkish samples that are
 // not silent, grow with the text and come from the right voice; a newer text cancels the
-// one under way; without an output the Turkish message, and no hang.
+// one under way; without an output, or without the speech module, the Turkish message, and
+// no hang.
+#include "lazyspeaker.h"
 #include "speaker.h"
 #include "synthesizer.h"
 
@@ -34,6 +36,7 @@ private slots:
     void stoppingPartWay();
     void aNewerTextCancelsTheOneUnderWay();
     void withoutAnOutput();
+    void withoutTheModule();
 };
 
 void TestSpeech::initTestCase()
@@ -107,6 +110,22 @@ void TestSpeech::withoutAnOutput()
     speaker.speak(QStringLiteral("She is reading a book."), Language::English);
     QVERIFY(problem.wait(10000));
     QCOMPARE(problem[0][0].toString(), QStringLiteral("Ses çıkışı bulunamadı"));
+}
+
+void TestSpeech::withoutTheModule()
+{
+    // The tutor loads its voice on the first "Dinle": a module that is not there is named
+    // in Turkish at every "Dinle", and nothing else happens.
+    const QString missing = QDir(QDir::tempPath()).filePath(QStringLiteral("no-such-folder/cumlekur-speech.so"));
+    speech::LazySpeaker::setModulePath(missing);
+    speech::LazySpeaker speaker;
+    QSignalSpy problem(&speaker, &speech::LazySpeaker::problem);
+    speaker.speak(QStringLiteral("She is reading a book."), Language::English);
+    speaker.speak(QStringLiteral("Kitap okuyor."), Language::Turkish);
+    speaker.stop();
+    QCOMPARE(problem.size(), 2);
+    QCOMPARE(problem[1][0].toString(), QStringLiteral("Konuşma modülü (%1) yüklenemedi.").arg(missing));
+    speech::LazySpeaker::setModulePath(QString());
 }
 
 QTEST_MAIN(TestSpeech)

@@ -61,7 +61,7 @@ private:
 
 void TestTranslation::initTestCase()
 {
-    testsupport::useBuiltReaderHelper();
+    testsupport::useBuiltHelpers();
     const std::vector<jetwriter::DictionaryRow> rows = {
         row("I", "ben", "zamir", ""),
         row("he", "o", "zamir", ""),

@@ -46,7 +46,7 @@ private:
 
 void TestTurkishWindow::initTestCase()
 {
-    testsupport::useBuiltReaderHelper();
+    testsupport::useBuiltHelpers();
     const std::vector<jetwriter::DictionaryRow> rows = {
         row("she", "o", "zamir", ""),
         row("read", "okumak", "fiil", ""),

@@ -3,6 +3,7 @@
 
 #include "dictionaryloader.h"
 #include "jetfile.h"
+#include "lazyspeaker.h"
 #include "mainwindow.h"
 #include "messages.h"
 #include "sentencebar.h"
@@ -21,7 +22,11 @@ MessageLog::MessageLog()
 
 MessageLog::~MessageLog() { ui::setMessageHandlers({}, {}); }
 
-void useBuiltReaderHelper() { dictionary::DictionaryLoader::setHelperPath(QStringLiteral(CUMLEKUR_READER_PATH)); }
+void useBuiltHelpers()
+{
+    dictionary::DictionaryLoader::setHelperPath(QStringLiteral(CUMLEKUR_READER_PATH));
+    speech::LazySpeaker::setModulePath(QStringLiteral(CUMLEKUR_SPEECH_MODULE_PATH));
+}
 
 std::unique_ptr<ui::MainWindow> startTutor(QTemporaryDir &dir, const std::vector<jetwriter::DictionaryRow> *rows)
 {

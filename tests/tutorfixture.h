@@ -24,8 +24,9 @@ public:
     QStringList errors;
 };
 
-// Points the dictionary loader at the build's reading helper.
-void useBuiltReaderHelper();
+// Points the dictionary loader at the build's reading helper, and the tutor's voice at the
+// build's speech module.
+void useBuiltHelpers();
 
 // A main window started and shown with a dictionary of `rows` beside the program (in a new
 // folder of `dir`), or with none and the open-file dialog cancelled.

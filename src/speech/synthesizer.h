@@ -3,14 +3,14 @@
 // synthesizer in the program, used from one thread at a time.
 #pragma once
 
+#include "language.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace speech {
-
-enum class Language { English, Turkish };
 
 struct Synthesis {
     std::vector<std::int16_t> samples;  // mono, 16-bit

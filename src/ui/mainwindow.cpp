@@ -8,11 +8,11 @@
 #include "dictionaryloader.h"
 #include "exercisewindow.h"
 #include "helpwindows.h"
+#include "lazyspeaker.h"
 #include "mainlayout.h"
 #include "messages.h"
 #include "multirowtabs.h"
 #include "sentencebar.h"
-#include "speaker.h"
 #include "tensepages.h"
 #include "turkishwindow.h"
 #include "wordbrowser.h"
@@ -94,7 +94,7 @@ MainWindow::MainWindow(StartupEnvironment environment, QWidget *parent)
     m_sentenceBar = std::make_unique<SentenceBar>(controls, *m_tensePages, m_table, m_state);
     m_turkishWindow = std::make_unique<TurkishWindow>(controls, *m_sentenceBar, m_table, m_state);
     m_exerciseWindow = std::make_unique<ExerciseWindow>(controls, *m_tensePages, *m_sentenceBar, m_table);
-    m_speaker = std::make_unique<speech::Speaker>();
+    m_speaker = std::make_unique<speech::LazySpeaker>();
     setFocusOrder(controls);
     connectParts();
 
@@ -139,10 +139,10 @@ void MainWindow::connectParts()
     connect(m_wordBrowser.get(), &WordBrowser::wordChosen, this,
             [this] { runHandler([this] { onGridWordChosen(); }); });
     // Speech: every part's "Dinle" goes to the one speaker, its problems to the status line.
-    connect(m_sentenceBar.get(), &SentenceBar::speakRequested, m_speaker.get(), &speech::Speaker::speak);
-    connect(m_wordBrowser.get(), &WordBrowser::speakRequested, m_speaker.get(), &speech::Speaker::speak);
-    connect(m_turkishWindow.get(), &TurkishWindow::speakRequested, m_speaker.get(), &speech::Speaker::speak);
-    connect(m_speaker.get(), &speech::Speaker::problem, this, &MainWindow::setStatus);
+    connect(m_sentenceBar.get(), &SentenceBar::speakRequested, m_speaker.get(), &speech::LazySpeaker::speak);
+    connect(m_wordBrowser.get(), &WordBrowser::speakRequested, m_speaker.get(), &speech::LazySpeaker::speak);
+    connect(m_turkishWindow.get(), &TurkishWindow::speakRequested, m_speaker.get(), &speech::LazySpeaker::speak);
+    connect(m_speaker.get(), &speech::LazySpeaker::problem, this, &MainWindow::setStatus);
 }
 
 QString MainWindow::statusText() const { return m_status->currentMessage(); }

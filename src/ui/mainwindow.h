@@ -13,7 +13,7 @@
 class QStatusBar;
 
 namespace speech {
-class Speaker;
+class LazySpeaker;
 }
 
 namespace help {
@@ -79,7 +79,7 @@ private:
     std::unique_ptr<SentenceBar> m_sentenceBar;
     std::unique_ptr<TurkishWindow> m_turkishWindow;
     std::unique_ptr<ExerciseWindow> m_exerciseWindow;
-    std::unique_ptr<speech::Speaker> m_speaker;
+    std::unique_ptr<speech::LazySpeaker> m_speaker;
     help::HelpWindows *m_helpWindows = nullptr;
     bool m_shown = false;
 };

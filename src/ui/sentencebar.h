@@ -2,7 +2,7 @@
 // copying the sentence, and its rough Turkish rendering.
 #pragma once
 
-#include "synthesizer.h"
+#include "language.h"
 #include "translation.h"
 #include "tutorstate.h"
 

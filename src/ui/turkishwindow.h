@@ -4,8 +4,8 @@
 // box. A joined sentence is read from its pattern's slots, anything else from its text.
 #pragma once
 
+#include "language.h"
 #include "sentencecheck.h"
-#include "synthesizer.h"
 #include "translation.h"
 #include "tutorstate.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "browsingrules.h"
-#include "synthesizer.h"
+#include "language.h"
 #include "tutorstate.h"
 
 #include <QObject>

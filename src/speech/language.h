@@ -1,0 +1,8 @@
+// The languages the tutor speaks.
+#pragma once
+
+namespace speech {
+
+enum class Language { English, Turkish };
+
+}  // namespace speech

@@ -114,7 +114,8 @@ EarlyLoad::~EarlyLoad()
         m_state->thread.join();
 }
 
-IndexedRows DictionaryLoader::load(const QString &path, const std::function<void(LoadProgress)> &onProgress)
+IndexedRows DictionaryLoader::load(const QString &path, const std::function<void(LoadProgress)> &onProgress,
+                                   const std::function<void()> &whileWaiting)
 {
     std::shared_ptr<EarlyLoad::State> early;
     {
@@ -128,6 +129,11 @@ IndexedRows DictionaryLoader::load(const QString &path, const std::function<void
     }
     // Its progress is shown from here, as that of a load of our own.
     std::unique_lock lock(early->mutex);
+    if (!early->done && whileWaiting) {
+        lock.unlock();
+        whileWaiting();
+        lock.lock();
+    }
     while (!early->finished.wait_for(lock, std::chrono::milliseconds(50), [&] { return early->done; }))
         if (onProgress) {
             lock.unlock();

@@ -29,8 +29,10 @@ public:
     // All rows of ET in the file's order, with their indexes, sorted while the rows come
     // in. `onProgress` is called as rows arrive. Throws LoadError when the helper cannot
     // run, reports an error, crashes, stalls, or sends something that breaks the stream.
-    // While an EarlyLoad of the same path lives, waits for it and takes its rows or its error.
-    static IndexedRows load(const QString &path, const std::function<void(LoadProgress)> &onProgress = {});
+    // While an EarlyLoad of the same path lives, waits for it and takes its rows or its
+    // error; `whileWaiting`, when given, is called once first if its rows are not there yet.
+    static IndexedRows load(const QString &path, const std::function<void(LoadProgress)> &onProgress = {},
+                            const std::function<void()> &whileWaiting = {});
 
 private:
     static IndexedRows loadNow(const QString &path, const std::function<void(LoadProgress)> &onProgress,

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QProgressDialog>
 #include <memory>
 
@@ -96,7 +97,15 @@ void DictionaryOpener::load(const QString &path)
             progress->setValue(int(step.rowsRead));
         }
     };
-    m_table.open(dictionary::DictionaryLoader::load(path, onProgress));
+    // While the rows still come, the window not yet shown is drawn once where nobody sees
+    // it: its fonts, glyphs and styles are then ready for its first paint.
+    auto prepareFirstPaint = [this] {
+        if (!m_window || m_window->isVisible())
+            return;
+        QImage offscreen(m_window->size(), QImage::Format_ARGB32_Premultiplied);
+        m_window->render(&offscreen);
+    };
+    m_table.open(dictionary::DictionaryLoader::load(path, onProgress, prepareFirstPaint));
 }
 
 }  // namespace ui

@@ -381,13 +381,21 @@ void TestOpening::anEarlyLoadIsTakenByItsPathOnly()
     const QString first = dir.filePath("first.mdb"), second = dir.filePath("second.mdb");
     QVERIFY(testsupport::writeDictionary(first, {row("book", "kitap", "isim", "")}));
     QVERIFY(testsupport::writeDictionary(second, {row("read", "okumak", "fiil", ""), row("go", "gitmek", "fiil", "")}));
+    int waits = 0;  // the work done while the rows still come: once, only for an early load
+    const auto whileWaiting = [&] { ++waits; };
+    {
+        dictionary::EarlyLoad early(first);
+        QCOMPARE(dictionary::DictionaryLoader::load(first, {}, whileWaiting).rows.size(), 1);
+    }
+    QCOMPARE(waits, 1);
     dictionary::EarlyLoad early(first);
-    QCOMPARE(dictionary::DictionaryLoader::load(second).rows.size(), 2);
+    QCOMPARE(dictionary::DictionaryLoader::load(second, {}, whileWaiting).rows.size(), 2);
     const dictionary::IndexedRows taken = dictionary::DictionaryLoader::load(first);
     QCOMPARE(taken.rows.size(), 1);
     QCOMPARE(taken.rows.text(0, 0), QStringLiteral("book"));
     QCOMPARE(taken.indexes[0].size(), std::size_t(1));
-    QCOMPARE(dictionary::DictionaryLoader::load(first).rows.size(), 1);
+    QCOMPARE(dictionary::DictionaryLoader::load(first, {}, whileWaiting).rows.size(), 1);
+    QCOMPARE(waits, 1);
 }
 
 void TestOpening::anEarlyLoadNobodyTakesIsStopped()

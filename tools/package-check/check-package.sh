@@ -3,8 +3,9 @@
 # package, exports the bundled dictionary with cumlekur-sozluk, adds three words, checks
 # and builds the result into the user's data folder, starts the tutor in a virtual X
 # server and finds the three words with their classes in its grid (read through the
-# accessibility bus). The user is a temporary home folder; a package that was not
-# installed before is removed again afterwards.
+# accessibility bus), and that "Dinle" reaches the installed speech module. The user is a
+# temporary home folder; a package that was not installed before is removed again
+# afterwards.
 #   tools/package-check/check-package.sh PACKAGE.deb
 # Needs root (or sudo) for the install; installs Xvfb, D-Bus and the AT-SPI Python
 # binding when they are missing.
@@ -77,7 +78,9 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 # The tutor exposes its widgets on the accessibility bus of a D-Bus session of its own.
-if ! DISPLAY=$display QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- bash -c '
+# No sound server: "Dinle" then answers "Ses çıkışı bulunamadı" through the speech module.
+if ! DISPLAY=$display QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PULSE_SERVER=unix:$work/no-sound-server \
+    dbus-run-session -- bash -c '
     cumlekur >"$1/tutor.log" 2>&1 &
     tutor=$!
     /usr/bin/python3 "$2/grid-words.py" "$3" "${@:4}"
@@ -89,4 +92,4 @@ if ! DISPLAY=$display QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- bas
     cat "$work/tutor.log" >&2
     exit 1
 fi
-echo "== the three words are in the grid of the installed tutor"
+echo "== the three words are in the grid of the installed tutor, and it speaks through its module"

@@ -5,7 +5,9 @@
 
 Waits for the tutor's window, checks that the status line counts RECORDS rows, then for
 each word types it into the search box "Aranacak Kelime" and checks that the grid's first
-row is that word with that class. Exit status 0 when all are there, 1 otherwise.
+row is that word with that class. Last it presses the main window's "Dinle" buttons: with
+no sound server the status line must say "Ses çıkışı bulunamadı", which only the loaded
+speech module says. Exit status 0 when all holds, 1 otherwise.
 """
 import sys
 import time
@@ -61,6 +63,18 @@ def controls(app):
     return found if len(found) == 3 else None
 
 
+def listen_buttons(app):
+    buttons, queue = [], [app]
+    while queue:
+        node = queue.pop(0)
+        role = node.getRoleName()
+        if role == "push button" and node.name == "Dinle" and node.getState().contains(pyatspi.STATE_SHOWING):
+            buttons.append(node)
+        if role not in ("table", "page tab list"):
+            queue.extend(node)
+    return buttons
+
+
 def first_row(grid):
     table = grid.queryTable()
     if table.nRows == 0:
@@ -86,6 +100,13 @@ def main():
         if row[2] != word_class:
             print(f"grid-words: {word} has class {row[2]}, expected {word_class}", file=sys.stderr)
             failed = True
+    for button in wait_for("the Dinle buttons", lambda: listen_buttons(app)):
+        button.queryAction().doAction(0)
+    spoken = wait_for("a word on speech", lambda: (s := found["status"].name).startswith(("Ses", "Konuşma")) and s, 15)
+    print(f"grid-words: after Dinle: {spoken}")
+    if spoken != "Ses çıkışı bulunamadı":
+        print("grid-words: the speech module did not answer", file=sys.stderr)
+        failed = True
     sys.exit(1 if failed else 0)
 
 

@@ -298,6 +298,14 @@ QString headerOnlyDictionary(QTemporaryDir &dir)
     return target;
 }
 
+// Whether the process `pid` is gone, or only a zombie waiting for its new parent to
+// collect it.
+bool hasEnded(const QString &pid)
+{
+    QFile status("/proc/" + pid + "/stat");
+    return !QFile::exists("/proc/" + pid) || !status.open(QIODevice::ReadOnly) || status.readAll().contains(") Z ");
+}
+
 // A line of /proc/self/status in KiB ("VmRSS", "VmHWM"), or -1.
 long statusKiB(const char *name)
 {
@@ -363,14 +371,7 @@ void TestOpening::aHelperLeavesNothingBehind()
     QVERIFY(pid.open(QIODevice::ReadOnly));
     const QString child = QString::fromLatin1(pid.readAll()).trimmed();
     QVERIFY(!child.isEmpty());
-    // Gone, or only a zombie waiting for its new parent to collect it.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !QFile::exists("/proc/" + child) ||
-            [&] {
-                QFile status("/proc/" + child + "/stat");
-                return !status.open(QIODevice::ReadOnly) || status.readAll().contains(") Z ");
-            }(),
-        5000);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEnded(child), 5000);
 }
 
 void TestOpening::anEarlyLoadIsTakenByItsPathOnly()
@@ -422,13 +423,7 @@ void TestOpening::anEarlyLoadNobodyTakesIsStopped()
     QFile pid(pidFile);
     QVERIFY(pid.open(QIODevice::ReadOnly));
     const QString child = QString::fromLatin1(pid.readAll()).trimmed();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !QFile::exists("/proc/" + child) ||
-            [&] {
-                QFile status("/proc/" + child + "/stat");
-                return !status.open(QIODevice::ReadOnly) || status.readAll().contains(") Z ");
-            }(),
-        5000);
+    QTRY_VERIFY_WITH_TIMEOUT(hasEnded(child), 5000);
 }
 
 QTEST_MAIN(TestOpening)

@@ -42,7 +42,7 @@ void LazySpeaker::setModulePath(const QString &path) { modulePathOverride() = pa
 
 bool LazySpeaker::load()
 {
-    if (!std::exchange(m_tried, true)) {
+    if (!m_backend && m_loadProblem.isEmpty()) {  // not tried yet
         m_library.setFileName(modulePathOverride().isEmpty() ? defaultModulePath() : modulePathOverride());
         if (const auto open = reinterpret_cast<OpenSpeechModule>(m_library.resolve(kOpenSpeechModule)))
             m_backend.reset(open([this](const QString &message) { emit problem(message); }));

@@ -35,8 +35,7 @@ private:
 
     QLibrary m_library;
     std::unique_ptr<SpeechBackend> m_backend;
-    bool m_tried = false;
-    QString m_loadProblem;
+    QString m_loadProblem;  // why the module could not be loaded, once tried
 };
 
 }  // namespace speech

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -121,13 +120,7 @@ void ExerciseWindow::open()
 {
     if (!m_started)
         startSet();
-    if (!isVisible()) {
-        show();
-        if (const QScreen *screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
-    raise();
-    activateWindow();
+    presentCentred(this);
 }
 
 void ExerciseWindow::startSet()

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 
@@ -85,6 +86,17 @@ QPalette lightPalette()
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         palette.setColor(QPalette::Disabled, role, QColor(0x9A, 0x9A, 0x9A));
     return palette;
+}
+
+void presentCentred(QWidget *window)
+{
+    if (!window->isVisible()) {
+        window->show();
+        if (const QScreen *screen = window->screen())
+            window->move(screen->availableGeometry().center() - window->rect().center());
+    }
+    window->raise();
+    window->activateWindow();
 }
 
 void showAsSentence(QLineEdit *line)

@@ -135,6 +135,9 @@ QPalette lightPalette();
 
 // A read-only line that shows a sentence large, as the Turkish and exercise windows do.
 void showAsSentence(QLineEdit *line);
+// Shows a window of the tutor's own, centred on its screen the first time, and brings it
+// forward.
+void presentCentred(QWidget *window);
 
 // Builds every control of kMainLayout on `client`, each with its name, place, text, font and
 // colours, and records them in `controls`.

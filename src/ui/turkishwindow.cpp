@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -99,13 +98,7 @@ TurkishWindow::TurkishWindow(const ControlRegistry &controls, const SentenceBar 
 void TurkishWindow::open()
 {
     refresh();
-    if (!isVisible()) {
-        show();
-        if (const QScreen *screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
-    raise();
-    activateWindow();
+    presentCentred(this);
 }
 
 void TurkishWindow::refresh()

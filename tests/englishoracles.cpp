@@ -1,0 +1,198 @@
+// Test support: the English oracles, harper.js run as one process for a whole batch.
+#include "englishoracles.h"
+
+#include "linkparser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace englishoracles {
+
+namespace {
+
+const QString kHarperPackage = QStringLiteral("harper.js");
+const QString kHarperVersion = QStringLiteral("2.10.0");
+const QString kScript = QStringLiteral("harper-lint.mjs");
+
+QString installedVersion(const QString &packageJson)
+{
+    QFile file(packageJson);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value("version").toString();
+}
+
+// Puts the script into the folder unless it is there already: replaced atomically, so that
+// a test that is running it meanwhile still reads a whole script.
+bool placeScript(const QString &folder)
+{
+    QFile source(QStringLiteral(CUMLEKUR_TEST_SOURCE_DIR "/") + kScript);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray script = source.readAll();
+    const QString path = folder + '/' + kScript;
+    if (QFile placed(path); placed.open(QIODevice::ReadOnly) && placed.readAll() == script)
+        return true;
+    QSaveFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(script) == script.size() && out.commit();
+}
+
+QString processOutput(QProcess &process) { return QString::fromUtf8(process.readAllStandardError()).trimmed(); }
+
+}  // namespace
+
+QString harperFolder(QString &why)
+{
+    const QString folder = QStringLiteral(CUMLEKUR_TEST_BINARY_DIR "/harper-linter");
+    const QString packageJson = folder + "/node_modules/" + kHarperPackage + "/package.json";
+    if (QStandardPaths::findExecutable("node").isEmpty()) {
+        why = "node is not installed, so English was not checked with the linter " + kHarperPackage;
+        return {};
+    }
+    // Test programs run in parallel; one installs while the others wait for it. A lock left
+    // by a program that died is taken over (QLockFile sees that its process is gone).
+    QDir().mkpath(folder);
+    QLockFile lock(folder + "/install.lock");
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(300000)) {
+        why = "another test kept the linter's folder locked for five minutes, so English was not checked";
+        return {};
+    }
+    if (installedVersion(packageJson) != kHarperVersion) {
+        const QString npm = QStandardPaths::findExecutable("npm");
+        if (npm.isEmpty()) {
+            why = "npm is not installed, so English was not checked with the linter " + kHarperPackage;
+            return {};
+        }
+        QProcess install;
+        install.start(npm,
+                      {"install", "--no-audit", "--no-fund", "--no-save", "--prefix", folder,
+                       kHarperPackage + '@' + kHarperVersion});
+        if (!install.waitForFinished(240000) || install.exitStatus() != QProcess::NormalExit ||
+            install.exitCode() != 0) {
+            why = "npm could not install " + kHarperPackage + " (" + processOutput(install) +
+                "), so English was not checked with it";
+            return {};
+        }
+        if (installedVersion(packageJson) != kHarperVersion) {
+            why = "npm did not install " + kHarperPackage + ' ' + kHarperVersion + " into " + folder +
+                ", so English was not checked with it";
+            return {};
+        }
+    }
+    if (!placeScript(folder)) {
+        why = "the linter's script " + kScript + " could not be put into " + folder + ", so English was not checked";
+        return {};
+    }
+    return folder;
+}
+
+QString harperUnavailable()
+{
+    QString why;
+    harperFolder(why);
+    return why;
+}
+
+QString linkGrammarUnavailable()
+{
+    if (english::linkGrammarAvailable())
+        return {};
+    return QStringLiteral("Link Grammar could not load its English dictionary (Debian package "
+                          "link-grammar-dictionaries-en), so English was not checked with it");
+}
+
+QStringList harperGrammarLints(const QString &sentence, QString &error)
+{
+    const QList<QStringList> lints = harperGrammarLints(QStringList{sentence}, error);
+    return lints.value(0);
+}
+
+QList<QStringList> harperGrammarLints(const QStringList &sentences, QString &error)
+{
+    QByteArray input;
+    for (const QString &sentence : sentences) {
+        if (sentence.contains('\n')) {
+            error = QStringLiteral("the sentence \"%1\" holds a line break, so it cannot be linted").arg(sentence);
+            return {};
+        }
+        input += sentence.toUtf8() + '\n';
+    }
+    const QString folder = harperFolder(error);
+    if (folder.isEmpty())
+        return {};
+    const QString node = QStandardPaths::findExecutable("node");
+
+    // Starting takes a second or two, a sentence a few milliseconds; the timeout leaves plenty.
+    // All input is queued before waiting, and QProcess writes it while reading the answer,
+    // so neither pipe can fill up and stall the other.
+    const int timeout = 60000 + 200 * int(sentences.size());
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(node, {folder + '/' + kScript});
+    if (!process.waitForStarted(30000)) {
+        error = "node could not be started: " + process.errorString();
+        return {};
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeout)) {
+        process.kill();
+        process.waitForFinished(10000);
+        error = QStringLiteral("the linter did not finish %1 sentences within %2 s")
+                    .arg(sentences.size())
+                    .arg(timeout / 1000);
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        error =
+            QStringLiteral("the linter failed (exit code %1): %2").arg(process.exitCode()).arg(processOutput(process));
+        return {};
+    }
+
+    const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
+    QList<QStringList> answers;
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty())
+            continue;
+        const qsizetype i = answers.size();
+        QJsonParseError parseError;
+        const QJsonObject answer = QJsonDocument::fromJson(line, &parseError).object();
+        // The sentence comes back as the linter read it: a letter lost on the way in would
+        // make it lint another sentence.
+        if (parseError.error != QJsonParseError::NoError || i >= sentences.size() ||
+            answer.value("sentence").toString() != sentences[i]) {
+            error = QStringLiteral("the linter answered \"%1\" for sentence %2 (%3)")
+                        .arg(QString::fromUtf8(line))
+                        .arg(i + 1)
+                        .arg(parseError.errorString());
+            return {};
+        }
+        QStringList grammar;
+        for (const QJsonValue &value : answer.value("lints").toArray()) {
+            const QJsonObject lint = value.toObject();
+            // A spelling lint on a capitalised word is mostly a name the linter does not know.
+            if (lint.value("name").toBool())
+                continue;
+            grammar << QStringLiteral("%1: %2 [%3]")
+                           .arg(lint.value("kind").toString(), lint.value("message").toString(),
+                                lint.value("text").toString());
+        }
+        answers << grammar;
+    }
+    if (answers.size() != sentences.size()) {
+        error = QStringLiteral("the linter answered %1 of %2 sentences").arg(answers.size()).arg(sentences.size());
+        return {};
+    }
+    return answers;
+}
+
+}  // namespace englishoracles

@@ -73,17 +73,22 @@ private:
 
 void TestDictionaryTool::exportThenBuildGivesTheSameTable_data()
 {
-    QTest::addColumn<QString>("source");  // empty: awkward rows written by the writer
+    QTest::addColumn<QString>("source");  // empty: `rows` written by the writer
+    QTest::addColumn<Rows>("rows");
     QTest::addColumn<QString>("reader");
+    // A raw carriage return at the end of a line would be read as half of a CRLF line end.
+    const Rows carriageReturns = {row("\r", "\r", "\r", "\r"), row("cr lf", "satır\r\nsonu\r\n", "isim", "\r\n\r")};
     for (const char *reader : {"libmdb", "mdb-reader"}) {
-        QTest::addRow("bundled dictionary, %s", reader) << QStringLiteral(BUNDLED_DICTIONARY_PATH) << reader;
-        QTest::addRow("awkward rows, %s", reader) << QString() << reader;
+        QTest::addRow("bundled dictionary, %s", reader) << QStringLiteral(BUNDLED_DICTIONARY_PATH) << Rows() << reader;
+        QTest::addRow("awkward rows, %s", reader) << QString() << testsupport::awkwardRows() << reader;
+        QTest::addRow("carriage returns, %s", reader) << QString() << carriageReturns << reader;
     }
 }
 
 void TestDictionaryTool::exportThenBuildGivesTheSameTable()
 {
     QFETCH(QString, source);
+    QFETCH(Rows, rows);
     QFETCH(QString, reader);
     QString folder;
     if (reader == "mdb-reader") {
@@ -94,13 +99,17 @@ void TestDictionaryTool::exportThenBuildGivesTheSameTable()
     }
     QTemporaryDir dir;
     if (source.isEmpty()) {
-        source = dir.filePath("awkward.mdb");
-        QVERIFY(testsupport::writeDictionary(source, testsupport::awkwardRows()));
+        source = dir.filePath("written.mdb");
+        QVERIFY(testsupport::writeDictionary(source, rows));
     }
     const QString tsv = dir.filePath("exported.tsv");
     const QString rebuilt = dir.filePath("rebuilt.mdb");
     const Run exported = runTool({"export", source, tsv});
     QVERIFY2(exported.exitCode == 0, qPrintable(exported.err));
+    // Lines end in a bare line feed; a carriage return in a value is written \r.
+    QFile exportedFile(tsv);
+    QVERIFY(exportedFile.open(QIODevice::ReadOnly));
+    QVERIFY(!exportedFile.readAll().contains('\r'));
     const Run built = runTool({"build", tsv, rebuilt});
     QVERIFY2(built.exitCode == 0, qPrintable(built.err));
 

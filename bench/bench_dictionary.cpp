@@ -246,7 +246,7 @@ void BM_TenWordTurkishSentence(benchmark::State &state)
     const QString sentence = QStringLiteral("She wasn't reading the long letter in the garden yesterday");
     QString turkish;
     for (auto _ : state)
-        turkish = turkish::renderTurkish(english::readSentence(sentence, rowsFor), rowsFor).text;
+        turkish = turkish::renderTurkish(english::analyseSentence(sentence, rowsFor), rowsFor).text;
     state.SetLabel(turkish.toStdString());
 }
 BENCHMARK(BM_TenWordTurkishSentence)->Unit(benchmark::kMicrosecond);

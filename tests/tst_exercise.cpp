@@ -258,7 +258,7 @@ void TestExercise::wrongAnswers_data()
     QTest::newRow("a word missing") << 0 << 0 << simplePresent << "She reads book."
                                     << "Eksik: “the”.";
     QTest::newRow("no subject") << 0 << 0 << simplePresent << "Reads the book."
-                                << "Eksik: “she”.";
+                                << "Cümlede özne yok.";
     QTest::newRow("100,000 letters") << 0 << 0 << simplePresent << QString(100000, u'a') << "Cümlede fiil yok.";
     QTest::newRow("empty") << 0 << 0 << simplePresent << " . "
                            << "Cevap boş";

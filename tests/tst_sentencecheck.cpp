@@ -246,7 +246,7 @@ void TestSentenceCheck::joinedSentencesFollowTheirPage()
     QFETCH(bool, question);
     QFETCH(QStringList, findings);
     QFETCH(QString, mended);
-    english::ReadSentence page;
+    english::SentenceAnalysis page;
     page.tense = english::Tense(tense);
     page.question = question;
     const english::SentenceCheck check = checkSentence(joined, &page, bundled().lookup());

@@ -181,7 +181,7 @@ const LearnerSentence kLearnerSentences[] = {
 
 // The pattern of the tense page and form page that build `sentence`, or nullptr (no page
 // has a negative question after Past Continuous).
-const core::PatternSpec *patternFor(const english::ReadSentence &sentence)
+const core::PatternSpec *patternFor(const english::SentenceAnalysis &sentence)
 {
     const int tense = int(sentence.tense);
     const int forms = core::kTensePages[std::size_t(tense)].forms;
@@ -195,7 +195,7 @@ const core::PatternSpec *patternFor(const english::ReadSentence &sentence)
 
 // Fills the pattern's slots from a reading, as a learner would: each role's words in the
 // slot of that role, the auxiliaries as the page offers them.
-std::function<QString(int)> slotsFrom(const core::PatternSpec &pattern, const english::ReadSentence &sentence)
+std::function<QString(int)> slotsFrom(const core::PatternSpec &pattern, const english::SentenceAnalysis &sentence)
 {
     QHash<int, QString> texts;
     QHash<core::SlotRole, QStringList> byRole;
@@ -550,7 +550,7 @@ void TestTurkish::learnerSentences()
     QFETCH(QString, turkish);
     const english::RowsFor rows = bundled().lookup();
     // Typed: read from the text.
-    const english::ReadSentence typed = english::readSentence(english, rows);
+    const english::SentenceAnalysis typed = english::analyseSentence(english, rows);
     QCOMPARE(renderTurkish(typed, rows).text, turkish);
     // Joined on its tense and form page: read from the slots, the same Turkish.
     // (Skipped where the page has no slot for the sentence's subject: the question-word page
@@ -560,7 +560,7 @@ void TestTurkish::learnerSentences()
     for (int id = pattern ? pattern->firstSlot : 0; pattern && id < pattern->firstSlot + pattern->slotCount; ++id)
         subjectSlot = subjectSlot || core::slotSpec(id).role == core::SlotRole::Subject;
     if (pattern && (subjectSlot || typed.subject.isEmpty())) {
-        const english::ReadSentence joined = core::readJoinedSentence(*pattern, slotsFrom(*pattern, typed));
+        const english::SentenceAnalysis joined = core::readJoinedSentence(*pattern, slotsFrom(*pattern, typed));
         QCOMPARE(renderTurkish(joined, rows).text, turkish);
     }
 }
@@ -609,7 +609,7 @@ void TestTurkish::strangeInput()
     QElapsedTimer elapsed;
     elapsed.start();
     const english::RowsFor rows = bundled().lookup();
-    const TurkishSentence sentence = renderTurkish(english::readSentence(text, rows), rows);
+    const TurkishSentence sentence = renderTurkish(english::analyseSentence(text, rows), rows);
     // Whatever comes out is a sentence of words, never a crash or a hang.
     QVERIFY(elapsed.elapsed() < 10000);
     QVERIFY(sentence.text.size() < 20000);

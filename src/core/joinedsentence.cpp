@@ -25,9 +25,9 @@ FormKind formKind(const PatternSpec &pattern)
 
 }  // namespace
 
-english::ReadSentence readJoinedSentence(const PatternSpec &pattern, const std::function<QString(int id)> &slotText)
+english::SentenceAnalysis readJoinedSentence(const PatternSpec &pattern, const std::function<QString(int id)> &slotText)
 {
-    english::ReadSentence sentence;
+    english::SentenceAnalysis sentence;
     sentence.tense = english::Tense(pattern.tense);
     const FormKind kind = formKind(pattern);
     sentence.negative = kind.negative;

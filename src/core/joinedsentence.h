@@ -3,7 +3,7 @@
 #pragma once
 
 #include "catalogue.h"
-#include "sentencereading.h"
+#include "sentenceanalysis.h"
 
 #include <functional>
 
@@ -11,6 +11,7 @@ namespace core {
 
 // The pattern's sentence with the texts `slotText` gives its slots. Negative on the
 // negative pages, or when an auxiliary or "not" slot says so ("hadn't" typed over "had").
-english::ReadSentence readJoinedSentence(const PatternSpec &pattern, const std::function<QString(int id)> &slotText);
+english::SentenceAnalysis readJoinedSentence(const PatternSpec &pattern,
+                                             const std::function<QString(int id)> &slotText);
 
 }  // namespace core

@@ -18,7 +18,7 @@ QString tenseName(english::Tense tense)
 }
 
 // A wrong tense or form, said in Turkish; empty when both are the exercise's.
-QStringList formMismatches(const english::ReadSentence &wanted, const english::ReadSentence &answer)
+QStringList formMismatches(const english::SentenceAnalysis &wanted, const english::SentenceAnalysis &answer)
 {
     QStringList found;
     if (answer.tense != wanted.tense)
@@ -82,7 +82,7 @@ Judgement judgeAnswer(const Exercise &exercise, const QString &answer, const eng
         return judgement;
     }
     // The check reads the answer as if on the exercise's page: its tense and form count.
-    const english::ReadSentence typed = english::readSentence(answer, rowsFor);
+    const english::SentenceAnalysis typed = english::analyseSentence(answer, rowsFor);
     judgement.findings = english::checkSentence(answer, typed, &exercise.reading, rowsFor).findings;
     if (!judgement.findings.isEmpty())
         return judgement;

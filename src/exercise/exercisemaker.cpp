@@ -213,7 +213,7 @@ QHash<int, QString> drawSlots(const core::PatternSpec &pattern, const Vocabulary
     return texts;
 }
 
-bool sameForm(const english::ReadSentence &a, const english::ReadSentence &b)
+bool sameForm(const english::SentenceAnalysis &a, const english::SentenceAnalysis &b)
 {
     return a.tense == b.tense && a.negative == b.negative && a.question == b.question &&
         a.questionWord == b.questionWord;
@@ -237,7 +237,7 @@ std::optional<Exercise> kept(const core::PatternSpec &pattern, QHash<int, QStrin
         return std::nullopt;
     // Typed back, the target must read as the same sentence: else the judge could not
     // accept the target itself.
-    const english::ReadSentence typed = english::readSentence(exercise.english, rowsFor);
+    const english::SentenceAnalysis typed = english::analyseSentence(exercise.english, rowsFor);
     if (!sameForm(typed, exercise.reading) || turkish::renderTurkish(typed, rowsFor).text != exercise.turkish.text ||
         !english::checkSentence(exercise.english, typed, &exercise.reading, rowsFor).findings.isEmpty())
         return std::nullopt;

@@ -5,7 +5,7 @@
 
 #include "catalogue.h"
 #include "sentence.h"
-#include "sentencereading.h"
+#include "sentenceanalysis.h"
 
 #include <QHash>
 #include <QString>
@@ -19,7 +19,7 @@ struct Exercise {
     std::uint32_t number = 0;
     const core::PatternSpec *pattern = nullptr;
     QHash<int, QString> slotTexts;  // by SlotId; an empty slot is not listed
-    english::ReadSentence reading;  // read from the slots, as a join reads them
+    english::SentenceAnalysis reading;  // read from the slots, as a join reads them
     QString english;  // the target: a capital first, "." or "?" last
     turkish::TurkishSentence turkish;  // what the learner is shown
 };

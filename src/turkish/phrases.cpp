@@ -2,7 +2,7 @@
 #include "phrases.h"
 
 #include "phonology.h"
-#include "sentencereading.h"
+#include "sentenceanalysis.h"
 
 #include <QHash>
 #include <QLocale>
@@ -252,7 +252,9 @@ void Lexicon::choose(const QString &english, const QString &turkish, const QStri
 QString Lexicon::missing(const QString &english)
 {
     choose(english, QStringLiteral("(sözlükte yok)"), QString());
-    return QStringLiteral("[%1]").arg(english);
+    // A word longer than any English word is shown by its start.
+    constexpr qsizetype kLongestShown = 40;
+    return QStringLiteral("[%1]").arg(english.size() > kLongestShown ? english.left(kLongestShown) + u'…' : english);
 }
 
 QString Lexicon::meaning(const QString &word, const QStringList &classes)

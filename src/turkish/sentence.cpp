@@ -65,7 +65,7 @@ Tense turkishTense(english::Tense tense, bool forOrSince)
     return Tense::Aorist;
 }
 
-TurkishSentence renderTurkish(const english::ReadSentence &sentence, const english::RowsFor &rowsFor)
+TurkishSentence renderTurkish(const english::SentenceAnalysis &sentence, const english::RowsFor &rowsFor)
 {
     Lexicon lexicon(rowsFor);
     TurkishSentence result;

@@ -5,7 +5,7 @@
 
 #include "conjugation.h"
 #include "phrases.h"
-#include "sentencereading.h"
+#include "sentenceanalysis.h"
 
 #include <QString>
 #include <vector>
@@ -23,6 +23,6 @@ struct TurkishSentence {
 // sentence has a "for"/"since" phrase, which makes a present perfect continuous.
 Tense turkishTense(english::Tense tense, bool forOrSince);
 
-TurkishSentence renderTurkish(const english::ReadSentence &sentence, const english::RowsFor &rowsFor);
+TurkishSentence renderTurkish(const english::SentenceAnalysis &sentence, const english::RowsFor &rowsFor);
 
 }  // namespace turkish

@@ -79,6 +79,7 @@ TurkishWindow::TurkishWindow(const ControlRegistry &controls, const SentenceBar 
     check->setObjectName(QStringLiteral("denetim"));
     m_findings->setObjectName(QStringLiteral("denetimsonucu"));
     m_findings->setWordWrap(true);
+    m_findings->setTextFormat(Qt::PlainText);  // the learner's words, never markup
     m_findings->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_mendButton->setObjectName(QStringLiteral("duzeltbut"));
     auto *checkLayout = new QHBoxLayout(check);
@@ -104,11 +105,12 @@ void TurkishWindow::open()
 void TurkishWindow::refresh()
 {
     const QString text = m_sentenceBar.sentenceBox()->text();
-    const english::RowsFor lookup = rowsOf(m_table);
+    // Without a dictionary nothing can be read: the check says so and offers no mend.
+    const english::RowsFor lookup = m_table.isActive() ? rowsOf(m_table) : english::RowsFor();
     // The text is read once: the check always needs it; the Turkish takes the slots'
     // reading while the box holds what the last join wrote.
-    const english::ReadSentence typed = english::readSentence(text, lookup);
-    const english::ReadSentence *joined =
+    const english::SentenceAnalysis typed = english::analyseSentence(text, lookup);
+    const english::SentenceAnalysis *joined =
         m_state.lastJoin && m_state.lastJoin->text == text ? &m_state.lastJoin->reading : nullptr;
     showCheck(english::checkSentence(text, typed, joined, lookup));
     const turkish::TurkishSentence turkish = turkish::renderTurkish(joined ? *joined : typed, lookup);
@@ -126,18 +128,23 @@ void TurkishWindow::refresh()
 
 void TurkishWindow::showCheck(const english::SentenceCheck &check)
 {
-    m_mended = check.mended;
-    m_mendButton->setEnabled(!check.findings.isEmpty());
-    if (check.mended.isEmpty())
+    // A mend is offered only when it is sure to be right; else the findings stand alone.
+    m_mended = check.mendOffered ? check.mended : QString();
+    m_mendButton->setEnabled(check.mendOffered);
+    if (check.findings.isEmpty() && check.mended.isEmpty())
         m_findings->clear();
     else if (check.findings.isEmpty())
         m_findings->setText(QString::fromUtf8(english::kLooksRight) + u'\n' + check.mended);
-    else
+    else if (check.mendOffered)
         m_findings->setText(check.findings.join(u'\n') + QStringLiteral("\nDoğrusu: ") + check.mended);
+    else
+        m_findings->setText(check.findings.join(u'\n'));
 }
 
 void TurkishWindow::mend()
 {
+    if (m_mended.isEmpty())
+        return;
     // The learner's choice: the sentence box changes only here.
     m_sentenceBar.sentenceBox()->setText(m_mended);
     refresh();

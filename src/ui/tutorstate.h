@@ -1,7 +1,7 @@
 // The values that the main window's parts share between their handlers. Each starts empty.
 #pragma once
 
-#include "sentencereading.h"
+#include "sentenceanalysis.h"
 #include "translation.h"
 
 #include <QString>
@@ -29,7 +29,7 @@ struct TutorState {
     // while the box still holds it, the Turkish sentence comes from this reading.
     struct JoinedSentence {
         QString text;
-        english::ReadSentence reading;
+        english::SentenceAnalysis reading;
     };
     std::optional<JoinedSentence> lastJoin;
 };

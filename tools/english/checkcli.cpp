@@ -1,6 +1,7 @@
 // Reads sentences, one a line, on standard input and prints a line for each:
 //   cumlekur-english-check                  FINDINGS<TAB>MENDED<TAB>MEND_OFFERED
 //   cumlekur-english-check --link-grammar   COMPLETE<TAB>CONSTITUENTS
+//   cumlekur-english-check --analysis       the sentence's analysis in one line
 // FINDINGS is how many mistakes the sentence check found, MENDED its mended sentence, and
 // MEND_OFFERED 1 when it found some and Link Grammar links the mended sentence completely.
 // COMPLETE is 1 when Link Grammar links the sentence completely, CONSTITUENTS its tree.
@@ -23,8 +24,8 @@ QString field(QString text) { return text.replace('\t', ' ').replace('\n', ' ').
 int main(int argc, char **argv)
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (argc > 2 || (!mode.isEmpty() && mode != "--link-grammar")) {
-        std::fprintf(stderr, "usage: %s [--link-grammar] < sentences\n", argv[0]);
+    if (argc > 2 || (!mode.isEmpty() && mode != "--link-grammar" && mode != "--analysis")) {
+        std::fprintf(stderr, "usage: %s [--link-grammar | --analysis] < sentences\n", argv[0]);
         return 2;
     }
     QTextStream in(stdin);
@@ -43,9 +44,12 @@ int main(int argc, char **argv)
             out << (parse.complete ? 1 : 0) << '\t' << field(parse.constituents) << '\n';
             continue;
         }
+        if (mode == "--analysis") {
+            out << english::describe(english::analyseSentence(line, rowsFor)) << '\n';
+            continue;
+        }
         const english::SentenceCheck check = english::checkSentence(line, nullptr, rowsFor);
-        const bool mendOffered = !check.findings.isEmpty() && english::linkParse(check.mended).complete;
-        out << check.findings.size() << '\t' << field(check.mended) << '\t' << (mendOffered ? 1 : 0) << '\n';
+        out << check.findings.size() << '\t' << field(check.mended) << '\t' << (check.mendOffered ? 1 : 0) << '\n';
     }
     return 0;
 }

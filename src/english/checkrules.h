@@ -1,0 +1,64 @@
+// The checks of a sentence, each a function that adds its finding and its change to the
+// mend. They run in the order of checkSentence and read the one analysis of the sentence.
+#pragma once
+
+#include "mend.h"
+#include "sentenceanalysis.h"
+#include "wordlookup.h"
+
+#include <QStringList>
+
+namespace english {
+
+struct CheckContext {
+    const SentenceAnalysis &s;
+    const SentenceAnalysis *joined;  // the page's reading of a joined sentence
+    const WordLookup &lookup;
+    Mend &mend;
+    QStringList &findings;
+    Tense tense;  // the page's tense, or the typed one
+    bool question;
+    Person person;  // what the finite verb agrees with
+    Number number;
+
+    QString at(qsizetype i) const { return s.lower(i); }
+    QString typed(qsizetype i) const
+    {
+        return i >= 0 && i < qsizetype(s.words().size()) ? s.words()[std::size_t(i)].typed : QString();
+    }
+    void find(const QString &finding)
+    {
+        if (!findings.contains(finding))
+            findings << finding;
+    }
+    bool thirdSingular() const { return person == Person::Third && number == Number::Singular; }
+    // The verb group's auxiliary before the main verb, or -1.
+    qsizetype lastAuxiliary() const { return s.verbGroup.auxiliaries.isEmpty() ? -1 : s.verbGroup.auxiliaries.back(); }
+};
+
+QString quoted(const QString &text);
+
+// Verb checks (verbchecks.cpp).
+void checkMissingVerbOrSubject(CheckContext &c);
+void checkMissingBe(CheckContext &c);
+void checkRegularisedForms(CheckContext &c);
+void checkStrayTo(CheckContext &c);
+void checkAgreement(CheckContext &c);
+void checkBeBeforeBaseVerb(CheckContext &c);
+void checkStativeIng(CheckContext &c);
+void checkBareIng(CheckContext &c);
+void checkAuxiliaryChain(CheckContext &c);
+void checkFormAfterAuxiliary(CheckContext &c);
+void checkTenseAgainstTime(CheckContext &c);
+
+// Checks of the other words (phrasechecks.cpp).
+void checkApostrophes(CheckContext &c);
+void checkSinceAndFor(CheckContext &c);
+void checkCountedNouns(CheckContext &c);
+void checkMoreBeforeComparative(CheckContext &c);
+void checkPronounCase(CheckContext &c);
+void checkArticles(CheckContext &c);
+void checkNegation(CheckContext &c);
+void checkOrder(CheckContext &c);
+
+}  // namespace english

@@ -1,0 +1,282 @@
+// The checks outside the verb group: apostrophes, since and for, nouns after a number,
+// "more" before a comparative, pronoun case, a or an, negation and question order.
+#include "checkrules.h"
+
+#include "sentencecheck.h"
+#include "verbforms.h"
+
+#include <QHash>
+
+namespace english {
+
+QString quoted(const QString &text) { return QStringLiteral("“") + text + QStringLiteral("”"); }
+
+namespace {
+
+bool isNominativePronoun(const QString &lower)
+{
+    const std::optional<PronounInfo> info = pronounInfo(lower);
+    return info && !info->objective && lower != QLatin1String("you") && lower != QLatin1String("it");
+}
+
+// The base of a comparative or superlative adjective: taller → tall, bigger → big, easier
+// → easy, nicer → nice; empty when `lower` is none.
+QString comparedAdjective(const QString &lower, const WordLookup &lookup)
+{
+    if (isIrregularComparative(lower) || lower == QLatin1String("best") || lower == QLatin1String("worst"))
+        return lower;
+    for (const char *ending : {"er", "est"}) {
+        const QLatin1String suffix(ending);
+        if (!lower.endsWith(suffix) || lower.size() <= suffix.size() + 2)
+            continue;
+        const QString stem = lower.chopped(suffix.size());
+        QStringList stems{stem, stem + u'e'};
+        if (stem.endsWith(u'i'))
+            stems << stem.chopped(1) + u'y';
+        if (stem.size() > 2 && stem.back() == stem[stem.size() - 2])
+            stems << stem.chopped(1);
+        for (const QString &candidate : stems)
+            if (lookup.is(candidate, DictionaryClass::Adjective) && !lookup.is(lower, DictionaryClass::Noun))
+                return candidate;
+    }
+    return {};
+}
+
+}  // namespace
+
+// "dont", "doesnt", "isnt": a contraction is written with its apostrophe.
+void checkApostrophes(CheckContext &c)
+{
+    const std::vector<Word> &words = c.s.words();
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (!words[i].apostropheMissing || words[i + 1].token != words[i].token)
+            continue;
+        const QString right = contracted(words[i].lower, words[i + 1].lower);
+        c.find(QStringLiteral("%1 kesme işaretiyle yazılır: %2.")
+                   .arg(quoted(c.s.text.tokens[std::size_t(words[i].token)].text), quoted(right)));
+        c.mend.replaceToken(qsizetype(i), right);
+    }
+}
+
+// "for" before a length of time, "since" before the point it started.
+void checkSinceAndFor(CheckContext &c)
+{
+    for (const Phrase &phrase : c.s.phrases) {
+        if (phrase.role != Role::TimeAdverb || phrase.begin < 0)
+            continue;
+        const TimeExpression &time = phrase.time;
+        QString right;
+        if (time.kind == TimeKind::Since && time.lengthOfTime)
+            right = QStringLiteral("for");
+        else if (time.kind == TimeKind::Duration && !time.lengthOfTime && time.reference != TimeReference::Future &&
+                 c.at(phrase.begin + 1) != QLatin1String("a") && c.at(phrase.begin + 1) != QLatin1String("the"))
+            right = QStringLiteral("since");
+        if (right.isEmpty())
+            continue;
+        const QString rest = phrase.text.section(u' ', 1);
+        c.find(right == QLatin1String("for") ? QStringLiteral("Bir süreden önce “for” gelir: %1 değil %2.")
+                                                   .arg(quoted(phrase.text), quoted(QStringLiteral("for ") + rest))
+                                             : QStringLiteral("Başlangıç anından önce “since” gelir: %1 değil %2.")
+                                                   .arg(quoted(phrase.text), quoted(QStringLiteral("since ") + rest)));
+        c.mend.replaceWord(phrase.begin, right);
+    }
+}
+
+// "two book" → "two books": a noun after a number above one is plural.
+void checkCountedNouns(CheckContext &c)
+{
+    for (qsizetype i = 0; i + 1 < c.s.clauseEnd; ++i) {
+        const QString count = c.at(i);
+        const std::optional<int> value = numberValue(count);
+        if (!(value && *value > 1) && !inList(WordList::CountDeterminer, count))
+            continue;
+        if (count == QLatin1String("these") || count == QLatin1String("those") || c.at(i - 1) == QLatin1String("the"))
+            continue;  // "these" before a singular is another mistake; "the two" stands alone
+        qsizetype head = i + 1;
+        while (head + 1 < c.s.clauseEnd && c.lookup.is(c.at(head), DictionaryClass::Adjective) &&
+               c.lookup.is(c.at(head + 1), DictionaryClass::Noun) && !c.lookup.is(c.at(head), DictionaryClass::Noun))
+            ++head;
+        const QString noun = c.at(head);
+        if (noun.size() < 3 || !c.lookup.is(noun, DictionaryClass::Noun) || !c.lookup.singularOf(noun).isEmpty() ||
+            numberValue(noun) || c.mend.touched(head) || c.s.words()[std::size_t(head)].possessive)
+            continue;
+        const QString after = c.at(head + 1);
+        // "two o'clock", "two hundred", "five-minute", "two kilo apples", "twice a day"
+        if (after == QLatin1String("o'clock") || after == QLatin1String("of") ||
+            (c.lookup.is(after, DictionaryClass::Noun) && !c.lookup.is(after, DictionaryClass::Verb) &&
+             c.lookup.singularOf(after).isEmpty() == false))
+            continue;
+        const QString plural = WordLookup::pluralOf(noun);
+        if (plural == noun)
+            continue;
+        c.find(QStringLiteral("%1 sayısından sonra isim çoğul olur: %2 değil %3.")
+                   .arg(quoted(c.typed(i)), quoted(c.typed(i) + u' ' + c.typed(head)),
+                        quoted(c.typed(i) + u' ' + plural)));
+        c.mend.replaceWord(head, plural);
+    }
+}
+
+// "more better", "most biggest": the comparative needs no "more".
+void checkMoreBeforeComparative(CheckContext &c)
+{
+    for (qsizetype i = 0; i + 1 < c.s.clauseEnd; ++i) {
+        const QString word = c.at(i);
+        if (word != QLatin1String("more") && word != QLatin1String("most"))
+            continue;
+        const QString next = c.at(i + 1);
+        if (comparedAdjective(next, c.lookup).isEmpty() || next == QLatin1String("less"))
+            continue;
+        c.find(QStringLiteral("%1 zaten karşılaştırma biçimidir; önüne %2 gelmez.")
+                   .arg(quoted(c.typed(i + 1)), quoted(word)));
+        c.mend.removeWord(i);
+    }
+}
+
+// "Me and him went" → "He and I went"; "between you and I" → "me"; "I saw he" → "him".
+void checkPronounCase(CheckContext &c)
+{
+    const NounGroup &subject = c.s.subjectGroup;
+    if (!subject.empty() && subject.objectivePronoun) {
+        QStringList parts;  // the subject's words, object pronouns as subject ones
+        bool first = false;
+        for (qsizetype i = subject.begin; i < subject.end; ++i) {
+            const QString word = c.at(i);
+            if (word == QLatin1String("me") || word == QLatin1String("i")) {
+                first = true;
+                continue;
+            }
+            if (const std::optional<PronounInfo> info = pronounInfo(word))
+                parts << QString::fromLatin1(info->nominative);
+            else
+                parts << c.typed(i);
+        }
+        if (first) {
+            if (parts.value(0) == QLatin1String("and"))
+                parts.removeFirst();
+            if (!parts.isEmpty() && parts.back() != QLatin1String("and"))
+                parts << QStringLiteral("and");
+            parts << QStringLiteral("I");
+        }
+        const QString right = parts.join(u' ');
+        c.find(QStringLiteral("Özne olarak nesne zamiri kullanılmaz: %1 değil %2.")
+                   .arg(quoted(c.s.subject), quoted(right)));
+        c.mend.replaceToken(subject.begin, right);
+        for (qsizetype i = subject.begin + 1; i < subject.end; ++i)
+            c.mend.removeWord(i);
+    }
+    for (const Phrase &phrase : c.s.phrases) {
+        if (phrase.begin < 0 || phrase.fronted || phrase.predicate)
+            continue;
+        const bool afterPreposition = !phrase.preposition.isEmpty();
+        if (!afterPreposition && (phrase.role != Role::Object || c.s.verbGroup.linking))
+            continue;
+        for (qsizetype i = phrase.begin; i < phrase.end; ++i) {
+            const QString word = c.at(i);
+            if (!isNominativePronoun(word))
+                continue;
+            const QString right = QString::fromLatin1(pronounInfo(word)->objectiveForm);
+            c.find((afterPreposition ? QStringLiteral("Edattan sonra özne zamiri kullanılmaz: %1 değil %2.")
+                                     : QStringLiteral("Nesne olarak özne zamiri kullanılmaz: %1 değil %2."))
+                       .arg(quoted(c.typed(i)), quoted(right)));
+            c.mend.replaceWord(i, right);
+        }
+    }
+}
+
+void checkArticles(CheckContext &c)
+{
+    for (qsizetype i = 0; i + 1 < c.s.clauseEnd; ++i) {
+        const QString article = c.at(i);
+        if (article != QLatin1String("a") && article != QLatin1String("an"))
+            continue;
+        const QString next = c.typed(i + 1);
+        if (next.isEmpty() || !next.front().isLetter() || inList(WordList::Determiner, c.at(i + 1)))
+            continue;
+        const QString expected = articleFor(next);
+        if (expected == article)
+            continue;
+        c.find(QStringLiteral("%1 değil %2: a ya da an, sonraki kelimenin okunuşuna göre seçilir.")
+                   .arg(quoted(c.typed(i) + u' ' + next), quoted(expected + u' ' + next)));
+        c.mend.replaceWord(i, expected);
+    }
+}
+
+// One negation in a sentence: "I don't know nothing", "She doesn't not like it".
+void checkNegation(CheckContext &c)
+{
+    const QList<qsizetype> &negations = c.s.verbGroup.negations;
+    if (negations.size() > 1) {
+        c.find(QStringLiteral("“not” iki kez yazılmış: bir cümlede tek olumsuzluk olur."));
+        for (qsizetype k = 1; k < negations.size(); ++k)
+            c.mend.removeWord(negations[k]);
+        return;
+    }
+    static const QHash<QString, QString> positive = {
+        {"nothing", "anything"}, {"nobody", "anybody"}, {"nowhere", "anywhere"}, {"none", "any"},
+        {"no", "any"},           {"never", "ever"},     {"no one", "anyone"}};
+    bool negated = false;
+    for (qsizetype i = 0; i < c.s.clauseEnd; ++i) {
+        const QString word = c.at(i);
+        if (negated && positive.contains(word)) {
+            c.find(QStringLiteral("İngilizcede bir cümlede tek olumsuzluk olur: %1 yerine %2.")
+                       .arg(quoted(word), quoted(positive.value(word))));
+            c.mend.replaceWord(i, positive.value(word));
+            return;
+        }
+        negated = negated || word == QLatin1String("not") || word == QLatin1String("never");
+    }
+}
+
+// Questions start with their auxiliary (after the question word); statements do not.
+void checkOrder(CheckContext &c)
+{
+    const SentenceAnalysis &s = c.s;
+    const NounGroup &subject = s.subjectGroup;
+    if (subject.empty() || s.questionWordIsSubject)
+        return;
+    const VerbGroup &group = s.verbGroup;
+    if (c.question && !s.inverted) {
+        qsizetype auxiliary = group.auxiliaries.isEmpty() ? -1 : group.auxiliaries.front();
+        // "Why he is angry?": a form of be that is the verb moves itself.
+        if (auxiliary < 0 && group.verb >= 0 && isBeForm(c.at(group.verb)))
+            auxiliary = group.verb;
+        if (auxiliary >= 0 && auxiliary > subject.begin) {
+            c.find(
+                QStringLiteral("Soru cümlesi yardımcı fiille başlar: %1 öznenin önüne gelir.")
+                    .arg(quoted(s.text.tokens[std::size_t(s.words()[std::size_t(auxiliary)].token)].text.toLower())));
+            c.mend.moveBefore(auxiliary, subject.begin);
+        } else if (auxiliary < 0 && group.verb >= 0 && !c.mend.touched(group.verb)) {
+            // The simple tenses ask with do, does or did, and the verb goes back to its base.
+            const bool past = c.tense == Tense::SimplePast;
+            const QString doWord = agreeingForm(QStringLiteral("do"), c.person, c.number, past);
+            c.find(QStringLiteral("Soru cümlesi yardımcı fiille başlar: %1 öznenin önüne gelir.").arg(quoted(doWord)));
+            c.mend.replaceWord(group.verb, group.lemma);
+            c.mend.insertBefore(subject.begin, doWord);
+        }
+    } else if (!c.question && s.inverted && !group.auxiliaries.isEmpty()) {
+        const qsizetype auxiliary = group.auxiliaries.front();
+        c.find(QStringLiteral("Olumlu ve olumsuz cümle yardımcı fiille başlamaz: %1 öznenin arkasına gelir.")
+                   .arg(quoted(c.typed(auxiliary))));
+        c.mend.moveBefore(auxiliary, subject.end < qsizetype(s.words().size()) ? subject.end : subject.end - 1);
+    }
+}
+
+QString articleFor(const QString &word)
+{
+    // Spelt with a vowel but said with a consonant (a university), and the other way (an hour).
+    static const QSet<QString> consonantSound = {
+        "university", "universities", "uniform",  "union",   "unit",    "unique", "universe", "unicorn", "use",
+        "used",       "user",         "useful",   "usual",   "utensil", "euro",   "european", "ewe",     "one",
+        "once",       "one-way",      "unicycle", "utility", "eulogy",  "ufo",    "u-turn",   "usa",     "uk"};
+    static const QSet<QString> vowelSound = {"hour",   "hours",      "hourly", "honest", "honestly",
+                                             "honour", "honourable", "honor",  "heir",   "heiress"};
+    const QString lower = word.toLower();
+    if (vowelSound.contains(lower))
+        return QStringLiteral("an");
+    if (consonantSound.contains(lower) || lower.startsWith(QLatin1String("one-")))
+        return QStringLiteral("a");
+    return !lower.isEmpty() && QStringLiteral("aeiou").contains(lower.front()) ? QStringLiteral("an")
+                                                                               : QStringLiteral("a");
+}
+
+}  // namespace english

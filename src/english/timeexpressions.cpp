@@ -1,0 +1,212 @@
+// Time expressions as values.
+#include "timeexpressions.h"
+
+#include <QHash>
+
+namespace english {
+
+namespace {
+
+struct TimeWord {
+    TimeKind kind;
+    TimeReference reference;
+};
+
+// Words that are a time expression on their own.
+const QHash<QString, TimeWord> &singleTimeWords()
+{
+    using K = TimeKind;
+    using R = TimeReference;
+    static const QHash<QString, TimeWord> table = {
+        {"yesterday", {K::Point, R::Past}},   {"today", {K::Point, R::None}},
+        {"tomorrow", {K::Point, R::Future}},  {"now", {K::Point, R::Present}},
+        {"tonight", {K::Point, R::None}},     {"then", {K::Point, R::None}},
+        {"soon", {K::Point, R::Future}},      {"later", {K::Point, R::None}},
+        {"recently", {K::Point, R::None}},    {"lately", {K::Point, R::None}},
+        {"nowadays", {K::Point, R::Present}}, {"already", {K::Point, R::None}},
+        {"yet", {K::Point, R::None}},         {"just", {K::Point, R::None}},
+        {"still", {K::Point, R::None}},       {"again", {K::Point, R::None}},
+        {"early", {K::Point, R::None}},       {"late", {K::Point, R::None}},
+        {"before", {K::Point, R::None}},      {"afterwards", {K::Point, R::None}},
+        {"ever", {K::Frequency, R::None}},    {"never", {K::Frequency, R::None}},
+        {"always", {K::Frequency, R::None}},  {"usually", {K::Frequency, R::None}},
+        {"often", {K::Frequency, R::None}},   {"sometimes", {K::Frequency, R::None}},
+        {"rarely", {K::Frequency, R::None}},  {"seldom", {K::Frequency, R::None}},
+        {"once", {K::Frequency, R::None}},    {"twice", {K::Frequency, R::None}},
+        {"daily", {K::Frequency, R::None}},   {"weekly", {K::Frequency, R::None}},
+        {"finally", {K::Point, R::None}},     {"midnight", {K::Clock, R::None}},
+        {"noon", {K::Clock, R::None}},
+    };
+    return table;
+}
+
+bool isTimeNoun(const QString &lower) { return inList(WordList::TimeUnit, lower) || inList(WordList::Weekday, lower); }
+
+bool isClock(const QString &lower) { return lower.contains(u':') && numberValue(lower).has_value(); }
+
+bool isYear(const QString &lower)
+{
+    const std::optional<int> value = numberValue(lower);
+    return value && *value >= 1000 && *value <= 2999;
+}
+
+// A noun phrase of time from `begin`: "the morning", "Monday", "two years", "a long time",
+// "2010", "six o'clock", "next week"; its end, or `begin` when none.
+qsizetype timeNounPhrase(const std::vector<Word> &words, qsizetype begin, qsizetype end)
+{
+    qsizetype i = begin;
+    auto at = [&](qsizetype k) { return k < end ? words[std::size_t(k)].lower : QString(); };
+    if (isClock(at(i)) || isYear(at(i)))
+        return numberValue(at(i + 1)) || at(i + 1) == QLatin1String("am") || at(i + 1) == QLatin1String("pm") ? i + 2
+                                                                                                              : i + 1;
+    if (numberValue(at(i)) &&
+        (at(i + 1) == QLatin1String("o'clock") || at(i + 1) == QLatin1String("am") || at(i + 1) == QLatin1String("pm")))
+        return i + 2;
+    static const QSet<QString> leaders = {"the",   "a",     "an",  "this", "that", "last",    "next",
+                                          "every", "each",  "one", "few",  "many", "several", "some",
+                                          "all",   "whole", "my",  "our",  "his",  "her"};
+    while (i < end &&
+           (leaders.contains(at(i)) || numberValue(at(i)) || at(i) == QLatin1String("long") ||
+            at(i) == QLatin1String("couple") || at(i) == QLatin1String("of") || at(i) == QLatin1String("half") ||
+            at(i) == QLatin1String("past")))
+        ++i;
+    if (i < end && (isTimeNoun(at(i)) || singleTimeWords().contains(at(i)) || isYear(at(i)) || isClock(at(i)))) {
+        ++i;
+        // "this time next week", "Monday morning", "in two weeks' time"
+        while (i < end && isTimeNoun(at(i)))
+            ++i;
+        return i;
+    }
+    return begin;
+}
+
+TimeReference referenceOfLeader(const QString &lower)
+{
+    if (lower == QLatin1String("last"))
+        return TimeReference::Past;
+    if (lower == QLatin1String("next"))
+        return TimeReference::Future;
+    return TimeReference::None;
+}
+
+}  // namespace
+
+bool isLengthOfTime(const std::vector<Word> &words, qsizetype begin, qsizetype end)
+{
+    if (begin >= end)
+        return false;
+    const QString first = words[std::size_t(begin)].lower;
+    const QString last = words[std::size_t(end - 1)].lower;
+    if (last == QLatin1String("ages") || (first == QLatin1String("a") && last == QLatin1String("while")))
+        return true;
+    if (!inList(WordList::TimeUnit, last) || isYear(first) || first == QLatin1String("last") ||
+        first == QLatin1String("this") || first == QLatin1String("next") || first == QLatin1String("the"))
+        return false;
+    return first == QLatin1String("a") || first == QLatin1String("an") || numberValue(first) ||
+        first == QLatin1String("many") || first == QLatin1String("several") || first == QLatin1String("few") ||
+        first == QLatin1String("long") || first == QLatin1String("couple") || first == QLatin1String("some") ||
+        (begin + 1 == end && last.endsWith(u's'));
+}
+
+qsizetype readTimeExpression(const std::vector<Word> &words, qsizetype begin, qsizetype end, TimeExpression &time)
+{
+    if (begin >= end)
+        return begin;
+    auto at = [&](qsizetype k) { return k < end ? words[std::size_t(k)].lower : QString(); };
+    const QString first = at(begin);
+    time = {};
+
+    // right now, at the moment, all day, the whole night
+    if (first == QLatin1String("right") && at(begin + 1) == QLatin1String("now")) {
+        time = {TimeKind::Point, TimeReference::Present, false, {}};
+        return begin + 2;
+    }
+    if ((first == QLatin1String("all") && isTimeNoun(at(begin + 1))) ||
+        (first == QLatin1String("the") && at(begin + 1) == QLatin1String("whole") && isTimeNoun(at(begin + 2)))) {
+        time = {TimeKind::Whole, TimeReference::None, false, {}};
+        return first == QLatin1String("all") ? begin + 2 : begin + 3;
+    }
+    // once a week, three times a year, every day
+    if ((first == QLatin1String("once") || first == QLatin1String("twice") ||
+         (numberValue(first) && at(begin + 1) == QLatin1String("times"))) &&
+        (at(begin + 1) == QLatin1String("a") || at(begin + 2) == QLatin1String("a"))) {
+        const qsizetype article = at(begin + 1) == QLatin1String("a") ? begin + 1 : begin + 2;
+        if (isTimeNoun(at(article + 1))) {
+            time = {TimeKind::Frequency, TimeReference::None, false, {}};
+            return article + 2;
+        }
+    }
+    if ((first == QLatin1String("every") || first == QLatin1String("each")) && isTimeNoun(at(begin + 1))) {
+        time = {TimeKind::Frequency, TimeReference::None, false, {}};
+        qsizetype i = begin + 2;
+        while (i < end && isTimeNoun(at(i)))
+            ++i;
+        return i;
+    }
+    // last week, next Monday, this morning (and "this time next week")
+    if ((first == QLatin1String("last") || first == QLatin1String("next") || first == QLatin1String("this")) &&
+        isTimeNoun(at(begin + 1))) {
+        time = {TimeKind::Point, referenceOfLeader(first), false, {}};
+        qsizetype i = begin + 2;
+        while (i < end && isTimeNoun(at(i)))
+            ++i;
+        if (first == QLatin1String("this") && at(begin + 1) == QLatin1String("time") &&
+            (at(i) == QLatin1String("next") || at(i) == QLatin1String("last") || at(i) == QLatin1String("tomorrow") ||
+             at(i) == QLatin1String("yesterday"))) {
+            TimeExpression rest;
+            i = readTimeExpression(words, i, end, rest);
+            time.reference = rest.reference;
+        }
+        return i;
+    }
+    // two days ago, a week ago
+    if (const qsizetype phrase = timeNounPhrase(words, begin, end);
+        phrase > begin && at(phrase) == QLatin1String("ago")) {
+        time = {TimeKind::Point, TimeReference::Past, false, {}};
+        return phrase + 1;
+    }
+    // six o'clock, 6:30
+    if (numberValue(first) && at(begin + 1) == QLatin1String("o'clock")) {
+        time = {TimeKind::Clock, TimeReference::None, false, {}};
+        return begin + 2;
+    }
+    if (const auto single = singleTimeWords().constFind(first); single != singleTimeWords().cend()) {
+        // "before" alone is a time only at a clause's end ("I had seen it before.").
+        if (first == QLatin1String("before") && begin + 1 < end)
+            return begin;
+        time = {single->kind, single->reference, false, {}};
+        return begin + 1;
+    }
+    // A preposition with a noun phrase of time.
+    static const QSet<QString> timePrepositions = {"for",    "since", "by",   "at",     "on",    "in",
+                                                   "during", "until", "till", "before", "after", "from"};
+    if (!timePrepositions.contains(first))
+        return begin;
+    const qsizetype phraseEnd = timeNounPhrase(words, begin + 1, end);
+    if (phraseEnd == begin + 1)
+        return begin;
+    // "in the garden" is a place; "in the morning", "on Monday", "at night" are times.
+    time.preposition = first;
+    time.lengthOfTime = isLengthOfTime(words, begin + 1, phraseEnd);
+    TimeExpression inner;
+    readTimeExpression(words, begin + 1, phraseEnd, inner);
+    time.reference = inner.reference;
+    if (first == QLatin1String("for"))
+        time.kind = TimeKind::Duration;
+    else if (first == QLatin1String("since"))
+        time.kind = TimeKind::Since;
+    else if (first == QLatin1String("by") || first == QLatin1String("until") || first == QLatin1String("till"))
+        time.kind = TimeKind::Deadline;
+    else if (first == QLatin1String("at") && (numberValue(at(begin + 1)) || isClock(at(begin + 1))))
+        time.kind = TimeKind::Clock;
+    else
+        time.kind = TimeKind::Point;
+    // "in two days" looks ahead; "in 2010" is a point of its own.
+    if (first == QLatin1String("in") && time.lengthOfTime)
+        time.reference = TimeReference::Future;
+    if ((first == QLatin1String("in") || first == QLatin1String("on")) && isYear(at(begin + 1)))
+        time.reference = TimeReference::None;
+    return phraseEnd;
+}
+
+}  // namespace english

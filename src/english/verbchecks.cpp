@@ -1,0 +1,342 @@
+// The checks of the verb group: a verb and a subject, agreement, the form each auxiliary
+// needs, be where it is missing or extra, verbs of state, and a tense its time rules out.
+#include "checkrules.h"
+
+#include "irregularverbs.h"
+#include "verbforms.h"
+
+namespace english {
+
+namespace {
+
+using Form = WordLookup::Form;
+
+bool isBeWord(const QString &word)
+{
+    return isBeForm(word) || word == QLatin1String("be") || word == QLatin1String("been");
+}
+
+bool pastReference(const CheckContext &c)
+{
+    for (const TimeExpression &time : c.s.times())
+        if (time.reference == TimeReference::Past)
+            return true;
+    return false;
+}
+
+bool habitual(const CheckContext &c)
+{
+    for (const TimeExpression &time : c.s.times())
+        if (time.kind == TimeKind::Frequency)
+            return true;
+    for (const qsizetype adverb : c.s.verbGroup.midAdverbs)
+        if (inList(WordList::FrequencyAdverb, c.at(adverb)))
+            return true;
+    return false;
+}
+
+// The Simple Present or Simple Past of `lemma` for the sentence's subject.
+QString simpleForm(const CheckContext &c, const QString &lemma, bool past)
+{
+    if (lemma == QLatin1String("be"))
+        return agreeingForm(QStringLiteral("is"), c.person, c.number, past);
+    if (past)
+        return verbForm(lemma, VerbForm::Past);
+    return c.thirdSingular() ? thirdPersonSingular(lemma) : lemma;
+}
+
+// Whether the main verb is a verb the dictionary knows, so that its forms can be made.
+bool knownVerb(const CheckContext &c)
+{
+    const qsizetype verb = c.s.verbGroup.verb;
+    return verb >= 0 &&
+        (c.lookup.verbForm(c.at(verb)).form != Form::None || !c.lookup.regularisedIrregular(c.at(verb)).base.isEmpty());
+}
+
+}  // namespace
+
+void checkMissingVerbOrSubject(CheckContext &c)
+{
+    const bool beMissing = c.s.verbGroup.verb < 0 && !c.s.subjectGroup.empty() && c.s.subjectGroup.end < c.s.clauseEnd;
+    if (c.s.verbGroup.verb < 0 && !beMissing)
+        c.find(QStringLiteral("Cümlede fiil yok."));
+    if (c.s.subjectGroup.empty() && c.s.questionWord.isEmpty())
+        c.find(QStringLiteral("Cümlede özne yok."));
+}
+
+// "She happy", "They at home", "He a teacher": be before an adjective, a place or a noun.
+void checkMissingBe(CheckContext &c)
+{
+    if (c.s.verbGroup.verb >= 0 || c.s.subjectGroup.empty() || c.s.subjectGroup.end >= c.s.clauseEnd)
+        return;
+    const qsizetype after = c.s.subjectGroup.end;
+    const bool negative = c.at(after) == QLatin1String("not");
+    const QString be =
+        agreeingForm(QStringLiteral("is"), c.person, c.number, c.joined ? isPastTense(c.tense) : pastReference(c));
+    c.find(QStringLiteral("Cümlede fiil eksik: %1 öznesinden sonra %2 gelir.").arg(quoted(c.s.subject), quoted(be)));
+    c.mend.insertBefore(negative ? after : after, be);
+}
+
+// A regular ending on an irregular verb or plural: goed → went, buyed → bought, childs →
+// children.
+void checkRegularisedForms(CheckContext &c)
+{
+    for (qsizetype i = 0; i < c.s.clauseEnd; ++i) {
+        const QString word = c.at(i);
+        if (c.lookup.known(word))
+            continue;
+        const WordLookup::VerbForm verb = c.lookup.regularisedIrregular(word);
+        if (!verb.base.isEmpty()) {
+            const qsizetype auxiliary = i == c.s.verbGroup.verb ? c.lastAuxiliary() : -1;
+            const bool participle = auxiliary >= 0 && (isHaveForm(c.at(auxiliary)) || isBeWord(c.at(auxiliary)));
+            const bool base = auxiliary >= 0 && !participle;
+            const QString right = base ? verb.base
+                : participle           ? verbForm(verb.base, VerbForm::Participle)
+                                       : verbForm(verb.base, VerbForm::Past);
+            c.find(QStringLiteral("%1 diye bir biçim yok: %2 düzensiz bir fiildir; burada %3 olur.")
+                       .arg(quoted(c.typed(i)), quoted(verb.base), quoted(right)));
+            c.mend.replaceWord(i, right);
+            continue;
+        }
+        const QString plural = WordLookup::regularisedPlural(word);
+        if (!plural.isEmpty()) {
+            const QString singular = irregularSingular(plural).isEmpty() ? plural : irregularSingular(plural);
+            c.find(QStringLiteral("%1 diye bir çoğul yok: %2 kelimesinin çoğulu %3.")
+                       .arg(quoted(c.typed(i)), quoted(singular), quoted(plural)));
+            c.mend.replaceWord(i, plural);
+        }
+    }
+}
+
+// "will to go", "can to swim": no "to" after a modal.
+void checkStrayTo(CheckContext &c)
+{
+    const qsizetype to = c.s.verbGroup.strayTo;
+    if (to < 0)
+        return;
+    const QString modal = c.at(to - 1) == QLatin1String("not") ? c.at(to - 2) : c.at(to - 1);
+    c.find(QStringLiteral("%1 yardımcı fiilinden sonra “to” gelmez: fiil yalın hâliyle gelir.").arg(quoted(modal)));
+    c.mend.removeWord(to);
+}
+
+void checkAgreement(CheckContext &c)
+{
+    const qsizetype finite = c.s.finiteWord();
+    if (finite < 0 || c.s.subjectGroup.empty() || c.number == Number::Unknown || c.mend.touched(finite))
+        return;
+    const QString written = c.at(finite);
+    // The page's tense decides past or present; typed text keeps its own.
+    bool past = c.joined ? isPastTense(c.tense)
+                         : (written == "was" || written == "were" || written == "had" || written == "did");
+    const bool perfectAuxiliary = isHaveForm(written) && c.s.verbGroup.verb != finite;
+    if (perfectAuxiliary && c.joined)
+        past = c.tense == Tense::PastPerfect || c.tense == Tense::PastPerfectContinuous;
+    const QString expected = agreeingForm(written, c.person, c.number, past);
+    if (expected != written) {
+        c.find(QStringLiteral("%1 öznesiyle %2 değil %3 kullanılır.")
+                   .arg(quoted(c.s.existential ? c.typed(c.s.verbGroup.verb + 1) : c.s.subject), quoted(written),
+                        quoted(expected)));
+        c.mend.replaceWord(finite, expected);
+        return;
+    }
+    // Simple Present without an auxiliary: she reads, they read.
+    const VerbGroup &group = c.s.verbGroup;
+    if (!group.auxiliaries.isEmpty() || c.tense != Tense::SimplePresent || c.question || isBeForm(written) ||
+        isHaveForm(written) || isDoForm(written) || group.usedTo || c.s.existential)
+        return;
+    const Form form = c.lookup.verbForm(written).form;
+    if (form != Form::Base && form != Form::ThirdSingular && !c.joined)
+        return;
+    const QString lemma = group.lemma;
+    const QString right = c.thirdSingular() ? thirdPersonSingular(lemma) : lemma;
+    if (right != written && knownVerb(c)) {
+        c.find(QStringLiteral("Geniş zamanda %1 öznesiyle fiil %2 olur, %3 değil.")
+                   .arg(quoted(c.s.subject), quoted(right), quoted(written)));
+        c.mend.replaceWord(finite, right);
+    }
+}
+
+// "I am agree", "She is know": a verb of state takes no "be"; with a word of habit neither
+// does any verb ("I am go to school every day"). Other verbs after be want -ing, which
+// checkFormAfterAuxiliary says.
+void checkBeBeforeBaseVerb(CheckContext &c)
+{
+    const VerbGroup &group = c.s.verbGroup;
+    const qsizetype be = c.lastAuxiliary();
+    if (be < 0 || !isBeForm(c.at(be)) || group.verb < 0 || group.auxiliaries.size() != 1 || group.goingTo)
+        return;
+    const QString verb = c.at(group.verb);
+    const Form form = c.lookup.verbForm(verb).form;
+    if ((form != Form::Base && form != Form::ThirdSingular) || IrregularVerbTables::BaseOf(verb) == verb)
+        return;
+    const bool stative = inList(WordList::Stative, group.lemma);
+    if (!stative && !habitual(c))
+        return;
+    const bool past = c.at(be) == QLatin1String("was") || c.at(be) == QLatin1String("were");
+    const QString right = simpleForm(c, group.lemma, past);
+    c.find(QStringLiteral("%1 olmaz: %2 fiili “be” almadan kullanılır: %3.")
+               .arg(quoted(c.typed(be) + u' ' + c.typed(group.verb)), quoted(group.lemma), quoted(right)));
+    c.mend.removeWord(be);
+    if (c.s.inverted || c.question) {
+        // "Are you agree?" → "Do you agree?"
+        c.mend.insertBefore(be, agreeingForm(QStringLiteral("do"), c.person, c.number, past));
+        c.mend.replaceWord(group.verb, group.lemma);
+    } else if (!group.negations.isEmpty()) {
+        c.mend.insertBefore(group.negations.front(), agreeingForm(QStringLiteral("do"), c.person, c.number, past));
+        c.mend.replaceWord(group.verb, group.lemma);
+    } else {
+        c.mend.replaceWord(group.verb, right);
+    }
+}
+
+// "I am knowing", "She was wanting": verbs of state take no -ing.
+void checkStativeIng(CheckContext &c)
+{
+    const VerbGroup &group = c.s.verbGroup;
+    const qsizetype be = c.lastAuxiliary();
+    if (be < 0 || group.verb < 0 || !isBeWord(c.at(be)) || c.lookup.verbForm(c.at(group.verb)).form != Form::Ing ||
+        !inList(WordList::Stative, group.lemma) || group.goingTo)
+        return;
+    const QString beWord = c.at(be);
+    QString right;
+    if (beWord == QLatin1String("be"))
+        right = group.lemma;  // will be knowing → will know
+    else if (beWord == QLatin1String("been"))
+        right = verbForm(group.lemma, VerbForm::Participle);  // have been knowing → have known
+    else
+        right = simpleForm(c, group.lemma, beWord == QLatin1String("was") || beWord == QLatin1String("were"));
+    c.find(QStringLiteral("%1 bir durum fiilidir, -ing almaz: %2 değil %3.")
+               .arg(quoted(group.lemma), quoted(c.typed(be) + u' ' + c.typed(group.verb)), quoted(right)));
+    if (isBeForm(beWord) && (c.s.inverted || !group.negations.isEmpty())) {
+        // "Are you knowing?" → "Do you know?", "I am not knowing" → "I do not know"
+        const bool past = beWord == QLatin1String("was") || beWord == QLatin1String("were");
+        c.mend.replaceWord(be, agreeingForm(QStringLiteral("do"), c.person, c.number, past));
+        c.mend.replaceWord(group.verb, group.lemma);
+        return;
+    }
+    c.mend.removeWord(be);
+    c.mend.replaceWord(group.verb, right);
+}
+
+// "She reading a book": -ing needs a form of be before it.
+void checkBareIng(CheckContext &c)
+{
+    const VerbGroup &group = c.s.verbGroup;
+    if (!group.auxiliaries.isEmpty() || group.verb < 0 || c.s.subjectGroup.empty() ||
+        c.lookup.verbForm(c.at(group.verb)).form != Form::Ing || c.s.inverted)
+        return;
+    const QString be = agreeingForm(QStringLiteral("is"), c.person, c.number, pastReference(c));
+    c.find(QStringLiteral("-ing almış fiilden önce “be” gelir: %1.").arg(quoted(be + u' ' + c.typed(group.verb))));
+    c.mend.insertBefore(group.midAdverbs.isEmpty() ? group.verb : group.midAdverbs.front(), be);
+}
+
+// The auxiliaries among themselves: "will been" → be, "have be" → been.
+void checkAuxiliaryChain(CheckContext &c)
+{
+    const QList<qsizetype> &chain = c.s.verbGroup.auxiliaries;
+    QList<qsizetype> words = chain;
+    if (c.s.verbGroup.verb >= 0 && isBeWord(c.at(c.s.verbGroup.verb)))
+        words << c.s.verbGroup.verb;
+    for (qsizetype k = 1; k < words.size(); ++k) {
+        const QString before = c.at(words[k - 1]);
+        const QString word = c.at(words[k]);
+        QString right;
+        if ((inList(WordList::Modal, before) || isDoForm(before)) && word == QLatin1String("been"))
+            right = QStringLiteral("be");
+        else if (isHaveForm(before) && word == QLatin1String("be"))
+            right = QStringLiteral("been");
+        if (right.isEmpty() || c.mend.touched(words[k]))
+            continue;
+        c.find(QStringLiteral("%1 yardımcı fiilinden sonra %2 değil %3 gelir.")
+                   .arg(quoted(before), quoted(word), quoted(right)));
+        c.mend.replaceWord(words[k], right);
+    }
+}
+
+void checkFormAfterAuxiliary(CheckContext &c)
+{
+    const VerbGroup &group = c.s.verbGroup;
+    const qsizetype auxiliaryIndex = c.lastAuxiliary();
+    if (group.verb < 0 || (auxiliaryIndex < 0 && !group.goingTo && !group.usedTo) || group.verb < auxiliaryIndex ||
+        c.mend.touched(group.verb) || !knownVerb(c))
+        return;
+    const QString auxiliary = auxiliaryIndex >= 0 ? c.at(auxiliaryIndex) : QString();
+    const QString written = c.at(group.verb);
+    const QString base = group.lemma;
+    QString expected, rule;
+    if (group.goingTo || group.usedTo || inList(WordList::Modal, auxiliary) || isDoForm(auxiliary)) {
+        expected = base;
+        rule = QStringLiteral("%1 yardımcı fiilinden sonra fiil yalın hâliyle gelir: %2, %3 değil.");
+    } else if (isBeWord(auxiliary)) {
+        // A participle after be is a passive (the book was written), not a mistake.
+        if (c.lookup.isParticiple(written) && written != base)
+            return;
+        if (written == base && IrregularVerbTables::BaseOf(written) == written && group.verb + 1 >= c.s.clauseEnd)
+            return;  // "it is put", "he was hit": a passive too
+        expected = verbForm(base, VerbForm::Ing);
+        rule = QStringLiteral("%1 yardımcı fiilinden sonra fiil -ing alır: %2, %3 değil.");
+    } else if (isHaveForm(auxiliary)) {
+        // Participles that the tables give in two forms are both right (learnt, learned).
+        if (c.lookup.isParticiple(written) && c.lookup.verbForm(written).base == base)
+            return;
+        expected = verbForm(base, VerbForm::Participle);
+        rule = QStringLiteral("%1 yardımcı fiilinden sonra fiilin üçüncü biçimi gelir: %2, %3 değil.");
+    }
+    if (expected.isEmpty() || expected == written)
+        return;
+    const QString named = group.goingTo ? QStringLiteral("going to")
+        : group.usedTo                  ? QStringLiteral("used to")
+                                        : auxiliary;
+    c.find(rule.arg(quoted(named), quoted(expected), quoted(c.typed(group.verb))));
+    c.mend.replaceWord(group.verb, expected);
+}
+
+// A tense that the sentence's time rules out: "yesterday" with the Present Perfect; "since"
+// with the present.
+void checkTenseAgainstTime(CheckContext &c)
+{
+    const VerbGroup &group = c.s.verbGroup;
+    if (group.verb < 0 || c.mend.touched(group.verb) || !group.modal.isEmpty() || !knownVerb(c))
+        return;
+    const std::vector<TimeExpression> times = c.s.times();
+    const bool finishedTime = std::any_of(times.begin(), times.end(), [](const TimeExpression &t) {
+        return t.reference == TimeReference::Past && t.kind == TimeKind::Point;
+    });
+    const bool upToNow = std::any_of(times.begin(), times.end(), [](const TimeExpression &t) {
+        return t.kind == TimeKind::Since || (t.kind == TimeKind::Duration && t.lengthOfTime);
+    });
+    const bool sinceOnly =
+        std::any_of(times.begin(), times.end(), [](const TimeExpression &t) { return t.kind == TimeKind::Since; });
+    const qsizetype have = group.auxiliaries.isEmpty() ? -1 : group.auxiliaries.front();
+    if ((c.tense == Tense::PresentPerfect || c.tense == Tense::PresentPerfectContinuous) && finishedTime && have >= 0 &&
+        isHaveForm(c.at(have)) && !c.s.inverted) {
+        c.find(QStringLiteral("Bitmiş bir geçmiş zamanla (dün, geçen hafta, … önce) Present Perfect değil Simple Past "
+                              "kullanılır."));
+        if (c.tense == Tense::PresentPerfect) {
+            c.mend.removeWord(have);
+            c.mend.replaceWord(group.verb, verbForm(group.lemma, VerbForm::Past));
+        } else {
+            c.mend.removeWord(have);
+            c.mend.replaceWord(group.auxiliaries.back(), agreeingForm(QStringLiteral("was"), c.person, c.number, true));
+        }
+        return;
+    }
+    if (c.joined || c.s.inverted || c.question || !upToNow || !group.negations.isEmpty())
+        return;
+    const QString have_ = agreeingForm(QStringLiteral("have"), c.person, c.number, false);
+    if (c.tense == Tense::PresentContinuous && group.auxiliaries.size() == 1 && isBeForm(c.at(have))) {
+        c.find(QStringLiteral("%1 ile şimdiye kadar süren bir iş Present Perfect Continuous ile anlatılır: %2.")
+                   .arg(quoted(sinceOnly ? QStringLiteral("since") : QStringLiteral("for")),
+                        quoted(have_ + QStringLiteral(" been ") + c.typed(group.verb))));
+        c.mend.replaceWord(have, have_ + QStringLiteral(" been"));
+        return;
+    }
+    if (c.tense == Tense::SimplePresent && group.auxiliaries.isEmpty() && sinceOnly && !isBeForm(c.at(group.verb))) {
+        const QString participle = verbForm(group.lemma, VerbForm::Participle);
+        c.find(QStringLiteral("“since” ile şimdiye kadar süren bir durum Present Perfect ile anlatılır: %1.")
+                   .arg(quoted(have_ + u' ' + participle)));
+        c.mend.replaceWord(group.verb, have_ + u' ' + participle);
+    }
+}
+
+}  // namespace english

@@ -3,6 +3,8 @@
 // finding and the mended sentence); a sentence joined on a page checked by the page's
 // tense; and input that must not break the check.
 #include "bundledrows.h"
+#include "englishoracles.h"
+#include "linkparser.h"
 #include "sentencecheck.h"
 
 #include <QElapsedTimer>
@@ -66,6 +68,44 @@ const char *const kRightSentences[] = {
     "Who is reading the book?",
     "He is free.",
     "The book was written by him.",
+    // The orders learners type, and sentences that look wrong but are right.
+    "Yesterday I went to school.",
+    "Last week, my brother bought a new car.",
+    "By Friday she will have finished the report.",
+    "Tomorrow he will have written a book.",
+    "At ten o'clock I was sleeping.",
+    "He is carefully throwing the ball now.",
+    "She has already eaten her breakfast.",
+    "They are always talking in class.",
+    "Zeynep's already read a book.",
+    "I'd not worked there before.",
+    "I'd like a cup of tea.",
+    "She's been working since 8:30.",
+    "He's gone home, hasn't he?",
+    "Has he ever been to London?",
+    "I had had breakfast before I left.",
+    "We had lunch at 12:15.",
+    "Who will help you?",
+    "What happened yesterday?",
+    "Which red book are you reading?",
+    "How many apples did you buy?",
+    "There are two cats in the kitchen.",
+    "There was a problem with the car.",
+    "It is raining again.",
+    "It snowed all night.",
+    "She used to play tennis.",
+    "You should see a doctor.",
+    "The boys play football on Sundays.",
+    "My boss read the letter yesterday.",
+    "The people in this city are friendly.",
+    "My sister and I are students.",
+    "Ahmet and Zeynep live in Izmir.",
+    "The film is boring.",
+    "I know the answer.",
+    "She was reading when I came in.",
+    "I have lived here for two years.",
+    "They have been waiting since Monday.",
+    "Blorp zibbed the ball.",
 };
 
 struct Mistake {
@@ -158,6 +198,83 @@ const Mistake kMistakes[] = {
     {"Where does they live?", "“they” öznesiyle “does” değil “do” kullanılır.", "Where do they live?"},
     {"The dog are sleeping under the table.", "“The dog” öznesiyle “are” değil “is” kullanılır.",
      "The dog is sleeping under the table."},
+    // The mistakes of the analysis's families.
+    {"She doesnt eat meat.", "“doesnt” kesme işaretiyle yazılır: “doesn't”.", "She doesn't eat meat."},
+    {"They arent ready.", "“arent” kesme işaretiyle yazılır: “aren't”.", "They aren't ready."},
+    {"She happy now.", "Cümlede fiil eksik: “She” öznesinden sonra “is” gelir.", "She is happy now."},
+    {"They at home now.", "Cümlede fiil eksik: “They” öznesinden sonra “are” gelir.", "They are at home now."},
+    {"He a teacher.", "Cümlede fiil eksik: “He” öznesinden sonra “is” gelir.", "He is a teacher."},
+    {"My sister happies.", "“happy” bir sıfattır, fiil eki almaz: “is happy”.", "My sister is happy."},
+    {"I am agree with you.", "“am agree” olmaz: “agree” fiili “be” almadan kullanılır: “agree”.", "I agree with you."},
+    {"She is know the answer.", "“is know” olmaz: “know” fiili “be” almadan kullanılır: “knows”.",
+     "She knows the answer."},
+    {"I am go to school every day.", "“am go” olmaz: “go” fiili “be” almadan kullanılır: “go”.",
+     "I go to school every day."},
+    {"Yesterday I goed to the park.", "“goed” diye bir biçim yok: “go” düzensiz bir fiildir; burada “went” olur.",
+     "Yesterday I went to the park."},
+    {"He buyed a new car last week.", "“buyed” diye bir biçim yok: “buy” düzensiz bir fiildir; burada “bought” olur.",
+     "He bought a new car last week."},
+    {"She has teached English for years.",
+     "“teached” diye bir biçim yok: “teach” düzensiz bir fiildir; burada “taught” olur.",
+     "She has taught English for years."},
+    {"The childs are playing in the garden.", "“childs” diye bir çoğul yok: “child” kelimesinin çoğulu “children”.",
+     "The children are playing in the garden."},
+    {"I am knowing the answer.", "“know” bir durum fiilidir, -ing almaz: “am knowing” değil “know”.",
+     "I know the answer."},
+    {"She was wanting a new bike.", "“want” bir durum fiilidir, -ing almaz: “was wanting” değil “wanted”.",
+     "She wanted a new bike."},
+    {"I have lived here since two years.", "Bir süreden önce “for” gelir: “since two years” değil “for two years”.",
+     "I have lived here for two years."},
+    {"We have known him for 2015.", "Başlangıç anından önce “since” gelir: “for 2015” değil “since 2015”.",
+     "We have known him since 2015."},
+    {"I have seen him yesterday.",
+     "“yesterday” bitmiş bir geçmiş zamandır: Present Perfect değil Simple Past kullanılır: “saw”.",
+     "I saw him yesterday."},
+    {"I am living in Ankara since 2010.",
+     "“since” ile şimdiye kadar süren bir iş Present Perfect Continuous ile anlatılır: “have been living”.",
+     "I have been living in Ankara since 2010."},
+    {"I know her since 2015.", "“since” ile şimdiye kadar süren bir durum Present Perfect ile anlatılır: “have known”.",
+     "I have known her since 2015."},
+    {"I have two book.", "“two” sayısından sonra isim çoğul olur: “two book” değil “two books”.", "I have two books."},
+    {"The people in this city is friendly.", "“The people in this city” öznesiyle “is” değil “are” kullanılır.",
+     "The people in this city are friendly."},
+    {"My sister is more taller than me.", "“taller” zaten karşılaştırma biçimidir; önüne “more” gelmez.",
+     "My sister is taller than me."},
+    {"Me and him went to the cinema.", "Özne olarak nesne zamiri kullanılmaz: “Me and him” değil “He and I”.",
+     "He and I went to the cinema."},
+    {"This is between you and I.", "Edattan sonra özne zamiri kullanılmaz: “I” değil “me”.",
+     "This is between you and me."},
+    {"I will to go home.", "“will” yardımcı fiilinden sonra “to” gelmez: fiil yalın hâliyle gelir.", "I will go home."},
+    {"She will goes to school tomorrow.",
+     "“will” yardımcı fiilinden sonra fiil yalın hâliyle gelir: “go”, “goes” değil.",
+     "She will go to school tomorrow."},
+    {"He will been here at six.", "“will” yardımcı fiilinden sonra “been” değil “be” gelir.",
+     "He will be here at six."},
+    {"They will have go home by then.",
+     "“have” yardımcı fiilinden sonra fiilin üçüncü biçimi gelir: “gone”, “go” değil.",
+     "They will have gone home by then."},
+    {"Why he is angry?", "Soru cümlesi yardımcı fiille başlar: “is” öznenin önüne gelir.", "Why is he angry?"},
+    {"Where you live?", "Soru cümlesi yardımcı fiille başlar: “do” öznenin önüne gelir.", "Where do you live?"},
+    {"I do not not like coffee.", "“not” iki kez yazılmış: bir cümlede tek olumsuzluk olur.", "I do not like coffee."},
+    {"The boys plays football.", "Geniş zamanda “The boys” öznesiyle fiil “play” olur, “plays” değil.",
+     "The boys play football."},
+    {"Ahmet and Zeynep is at school.", "“Ahmet and Zeynep” öznesiyle “is” değil “are” kullanılır.",
+     "Ahmet and Zeynep are at school."},
+    {"There is three apples on the table.", "“three apples” öznesiyle “is” değil “are” kullanılır.",
+     "There are three apples on the table."},
+    {"She reading a book now.", "-ing almış fiilden önce “be” gelir: “is reading”.", "She is reading a book now."},
+    {"Last summer, we swimmed in the sea.",
+     "“swimmed” diye bir biçim yok: “swim” düzensiz bir fiildir; burada “swam” olur.",
+     "Last summer, we swam in the sea."},
+    {"My friends and me are students.",
+     "Özne olarak nesne zamiri kullanılmaz: “My friends and me” değil “My friends and I”.",
+     "My friends and I are students."},
+    {"She can to drive a car.", "“can” yardımcı fiilinden sonra “to” gelmez: fiil yalın hâliyle gelir.",
+     "She can drive a car."},
+    {"He must goes now.", "“must” yardımcı fiilinden sonra fiil yalın hâliyle gelir: “go”, “goes” değil.",
+     "He must go now."},
+    {"I saw he at the station.", "Nesne olarak özne zamiri kullanılmaz: “he” değil “him”.",
+     "I saw him at the station."},
 };
 
 }  // namespace
@@ -170,6 +287,12 @@ private slots:
     void rightSentences();
     void mistakes_data();
     void mistakes();
+    void mendsPassBothOracles();
+    void mendsKeepWhatTheyDoNotName_data();
+    void mendsKeepWhatTheyDoNotName();
+    void findingsWithoutAMend_data();
+    void findingsWithoutAMend();
+    void withoutADictionary();
     void joinedSentencesFollowTheirPage_data();
     void joinedSentencesFollowTheirPage();
     void articles_data();
@@ -191,6 +314,7 @@ void TestSentenceCheck::rightSentences()
     const english::SentenceCheck check = checkSentence(sentence, nullptr, bundled().lookup());
     QVERIFY2(check.findings.isEmpty(), qPrintable(check.findings.join(" / ")));
     QCOMPARE(check.mended, sentence);
+    QVERIFY(!check.mendOffered);
 }
 
 void TestSentenceCheck::mistakes_data()
@@ -211,9 +335,92 @@ void TestSentenceCheck::mistakes()
     const english::SentenceCheck check = checkSentence(sentence, nullptr, bundled().lookup());
     QCOMPARE(check.findings, QStringList{finding});
     QCOMPARE(check.mended, mended);
-    // The mended sentence is right.
+    // The mended sentence is right, and so "Düzelt" offers it.
     const english::SentenceCheck again = checkSentence(check.mended, nullptr, bundled().lookup());
     QVERIFY2(again.findings.isEmpty(), qPrintable(again.findings.join(" / ")));
+    QVERIFY(check.mendOffered);
+}
+
+void TestSentenceCheck::mendsPassBothOracles()
+{
+    // Every mend above is right by two judges that know nothing of the tutor: Link Grammar
+    // links it completely and harper.js finds no grammar mistake in it.
+    const QString linkWhy = englishoracles::linkGrammarUnavailable();
+    REQUIRE_ENGLISH_ORACLE(linkWhy.isEmpty(), linkWhy);
+    const QString harperWhy = englishoracles::harperUnavailable();
+    REQUIRE_ENGLISH_ORACLE(harperWhy.isEmpty(), harperWhy);
+    QStringList mended;
+    for (const Mistake &mistake : kMistakes)
+        mended << QString::fromUtf8(mistake.mended);
+    // harper.js reads "angry" as a verb after "is he"; the sentence is right.
+    const QStringList harperWrong = {
+        "Why is he angry?: Agreement: The form of the verb must agree in grammatical number with the pronoun. [angry]"};
+    QString error;
+    const QList<QStringList> lints = englishoracles::harperGrammarLints(mended, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList refused;
+    for (qsizetype i = 0; i < mended.size(); ++i) {
+        if (!english::linkParse(mended[i]).complete)
+            refused << mended[i] + QStringLiteral(": no complete linkage");
+        const QString linted = mended[i] + QStringLiteral(": ") + lints.value(i).join(QStringLiteral("; "));
+        if (!lints.value(i).isEmpty() && !harperWrong.contains(linted))
+            refused << linted;
+    }
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.join(u'\n')));
+}
+
+void TestSentenceCheck::mendsKeepWhatTheyDoNotName_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("mended");
+    QTest::newRow("a name, a clock time, a later clause")
+        << "Ahmet go to school at 7:30, and then he works at the bank."
+        << "Ahmet goes to school at 7:30, and then he works at the bank.";
+    QTest::newRow("a semicolon and what follows it") << "She dont like apples; her brother does."
+                                                     << "She doesn't like apples; her brother does.";
+    QTest::newRow("a name inside, digits") << "my friend Ali have 3 cats."
+                                           << "My friend Ali has 3 cats.";
+    QTest::newRow("a name before and") << "Zeynep and Ali is at home."
+                                       << "Zeynep and Ali are at home.";
+    QTest::newRow("a question's word order") << "Where Ahmet is going?"
+                                             << "Where is Ahmet going?";
+    const QString tail = QStringLiteral(", and pears").repeated(250);
+    QTest::newRow("3,000 characters") << "She dont like apples" + tail + "."
+                                      << "She doesn't like apples" + tail + ".";
+}
+
+void TestSentenceCheck::mendsKeepWhatTheyDoNotName()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, mended);
+    const english::SentenceCheck check = checkSentence(sentence, nullptr, bundled().lookup());
+    QVERIFY(!check.findings.isEmpty());
+    QCOMPARE(check.mended, mended);
+}
+
+void TestSentenceCheck::findingsWithoutAMend_data()
+{
+    QTest::addColumn<QString>("sentence");
+    // The mend would leave the second clause's mistake, which Link Grammar sees.
+    QTest::newRow("a mistake in a later clause") << "The dog bark at the man who live next door.";
+    // A word of time stands where a person should: nothing to mend it with.
+    QTest::newRow("a time word as the subject") << "Yesterday is go to school.";
+}
+
+void TestSentenceCheck::findingsWithoutAMend()
+{
+    QFETCH(QString, sentence);
+    const english::SentenceCheck check = checkSentence(sentence, nullptr, bundled().lookup());
+    QVERIFY(!check.findings.isEmpty());
+    QVERIFY(!check.mendOffered);
+}
+
+void TestSentenceCheck::withoutADictionary()
+{
+    const english::SentenceCheck check = checkSentence("She read a book.", nullptr, english::RowsFor());
+    QCOMPARE(check.findings, QStringList{QString::fromUtf8(english::kNoDictionary)});
+    QVERIFY(check.mended.isEmpty());
+    QVERIFY(!check.mendOffered);
 }
 
 void TestSentenceCheck::joinedSentencesFollowTheirPage_data()

@@ -40,6 +40,7 @@ QString quoted(const QString &text);
 
 // Verb checks (verbchecks.cpp).
 void checkMissingVerbOrSubject(CheckContext &c);
+void checkAdjectiveAsVerb(CheckContext &c);
 void checkMissingBe(CheckContext &c);
 void checkRegularisedForms(CheckContext &c);
 void checkStrayTo(CheckContext &c);

@@ -73,8 +73,8 @@ void Mend::replaceWord(qsizetype word, const QString &replacement)
 
 void Mend::replaceToken(qsizetype word, const QString &text)
 {
+    // Spelling only: the words stay open to the checks that follow (dont → don't → doesn't).
     const Word &typed = m_sentence.text.words[std::size_t(word)];
-    m_touched[std::size_t(word)] = true;
     Piece &piece = m_pieces[std::size_t(typed.token)];
     piece.text = capitalisedLike(piece.text, text);
 }

@@ -16,7 +16,7 @@ public:
 
     // The word's new spelling (lower case); a contraction keeps its form: doesn't → don't.
     void replaceWord(qsizetype word, const QString &replacement);
-    // The word's whole token, written anew: "dont" → "don't".
+    // The word's whole token, written anew: "dont" → "don't". The words count as untouched.
     void replaceToken(qsizetype word, const QString &text);
     void removeWord(qsizetype word);
     // `text` as words of their own before `word`'s token.

@@ -157,7 +157,9 @@ void checkPronounCase(CheckContext &c)
                 parts << QStringLiteral("and");
             parts << QStringLiteral("I");
         }
-        const QString right = parts.join(u' ');
+        QString right = parts.join(u' ');
+        if (c.s.subject.front().isUpper())
+            right.front() = right.front().toUpper();
         c.find(QStringLiteral("Özne olarak nesne zamiri kullanılmaz: %1 değil %2.")
                    .arg(quoted(c.s.subject), quoted(right)));
         c.mend.replaceToken(subject.begin, right);
@@ -165,9 +167,9 @@ void checkPronounCase(CheckContext &c)
             c.mend.removeWord(i);
     }
     for (const Phrase &phrase : c.s.phrases) {
-        if (phrase.begin < 0 || phrase.fronted || phrase.predicate)
-            continue;
         const bool afterPreposition = !phrase.preposition.isEmpty();
+        if (phrase.begin < 0 || phrase.fronted || (phrase.predicate && !afterPreposition))
+            continue;
         if (!afterPreposition && (phrase.role != Role::Object || c.s.verbGroup.linking))
             continue;
         for (qsizetype i = phrase.begin; i < phrase.end; ++i) {

@@ -346,8 +346,14 @@ private:
         const WordLookup::VerbForm form = m_lookup.verbForm(word);
         if (form.form == Form::Ing || word == QLatin1String("been") || word == QLatin1String("be"))
             return true;
-        // A word that is a verb and no noun: "help", "seen"; a noun may be the subject.
-        return form.form != Form::None && !is(i, DictionaryClass::Noun) && !is(i, DictionaryClass::Adjective);
+        if (form.form == Form::None)
+            return false;
+        // A word that is a verb and no noun: "seen", "write"; a bare noun that is a verb too
+        // is the subject only when a verb follows it ("Does water boil?", not "Who will help you?").
+        if (!is(i, DictionaryClass::Noun) && !is(i, DictionaryClass::Adjective))
+            return true;
+        return form.form == Form::Base && is(i, DictionaryClass::Verb) &&
+            !(mayBeVerb(i + 1) && !startsNounGroupOnly(i + 1));
     }
 
     void takeAuxiliary()
@@ -478,6 +484,9 @@ private:
     {
         const QString word = at(i);
         if (!isModifier(i - 1) && !numberValue(at(i - 1)))
+            return false;
+        // A determiner or a pronoun starts a phrase of its own ("the" is an adjective in the dictionary).
+        if (inList(WordList::Determiner, word) || pronounInfo(word))
             return false;
         if (word.endsWith(QLatin1String("ly")) && is(i, DictionaryClass::Adverb))
             return false;

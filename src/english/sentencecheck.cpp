@@ -33,15 +33,18 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
         return result;
     const WordLookup lookup(rowsFor);
     Mend mend(s);
+    // The "?" of a tag question ("…, isn't she?") is the tag's: the first clause is a statement.
+    const bool tagged = s.clauseEnd < qsizetype(s.words().size());
     const bool typedQuestion = text.trimmed().endsWith(u'?');
     // Typed text that starts with an auxiliary is a question, whatever ends it.
-    const bool question = joined ? joined->question : (typedQuestion || s.question);
+    const bool question = joined ? joined->question : ((typedQuestion && !tagged) || s.question);
     const auto [person, number] = agreementOf(s);
     CheckContext c{s,        joined, lookup, mend, result.findings, joined ? joined->tense : s.tense,
                    question, person, number};
 
     checkMissingVerbOrSubject(c);
     checkApostrophes(c);
+    checkAdjectiveAsVerb(c);
     checkMissingBe(c);
     checkRegularisedForms(c);
     checkStrayTo(c);
@@ -59,7 +62,7 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
     checkArticles(c);
     checkNegation(c);
     checkOrder(c);
-    result.mended = mend.text(question || !s.questionWord.isEmpty());
+    result.mended = mend.text(question || !s.questionWord.isEmpty() || (tagged && typedQuestion));
     if (offerMend && !result.findings.isEmpty()) {
         // A mend is offered only when it is right by our own check and by an independent
         // parser: else the finding stands alone.

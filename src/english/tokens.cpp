@@ -4,6 +4,8 @@
 #include "englishwords.h"
 #include "irregularverbs.h"
 
+#include <QSet>
+
 namespace english {
 
 namespace {
@@ -86,7 +88,14 @@ QString expandS(const QString &next, const WordLookup &lookup)
     const bool participle = form.form == WordLookup::Form::Participle ||
         form.form == WordLookup::Form::PastOrParticiple ||
         (form.form == WordLookup::Form::Base && form.base == next && IrregularVerbTables::BaseOfPast(next) == next);
-    // A participle that is also an adjective (tired, married, broken) reads as one after "is".
+    // An irregular participle reads as the perfect (he's gone, she's seen it) but for the few
+    // that are mostly adjectives; a regular one that is also an adjective (tired, married)
+    // reads as one after "is".
+    static const QSet<QString> adjectives = {"broken", "lost", "born", "frozen", "hidden", "mistaken", "drunk"};
+    const bool irregular = IrregularVerbTables::BaseOf(next).value_or(next) != next &&
+        IrregularVerbTables::BaseOfPast(next) != IrregularVerbTables::BaseOf(next).value_or(QString());
+    if (irregular && !adjectives.contains(next))
+        return QStringLiteral("has");
     if (participle && !lookup.is(next, DictionaryClass::Adjective))
         return QStringLiteral("has");
     return QStringLiteral("is");

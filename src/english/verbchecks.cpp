@@ -5,6 +5,8 @@
 #include "irregularverbs.h"
 #include "verbforms.h"
 
+#include <QSet>
+
 namespace english {
 
 namespace {
@@ -55,13 +57,44 @@ bool knownVerb(const CheckContext &c)
 
 }  // namespace
 
+// Whether the subject is a bare word of time that stands where a person should: "Yesterday
+// is go to school" (but "Yesterday was Monday").
+bool timeWordAsSubject(const CheckContext &c)
+{
+    const NounGroup &subject = c.s.subjectGroup;
+    if (subject.empty() || subject.end != subject.begin + 1 || c.s.verbGroup.linking || c.s.verbGroup.verb < 0)
+        return false;
+    TimeExpression time;
+    static const QSet<QString> words = {"yesterday", "today", "tomorrow", "tonight", "now"};
+    return words.contains(c.at(subject.begin));
+}
+
 void checkMissingVerbOrSubject(CheckContext &c)
 {
+    if (timeWordAsSubject(c)) {
+        c.find(QStringLiteral("Cümlede özne yok: %1 bir zaman sözüdür, işi yapan kim?").arg(quoted(c.s.subject)));
+        return;
+    }
     const bool beMissing = c.s.verbGroup.verb < 0 && !c.s.subjectGroup.empty() && c.s.subjectGroup.end < c.s.clauseEnd;
     if (c.s.verbGroup.verb < 0 && !beMissing)
         c.find(QStringLiteral("Cümlede fiil yok."));
     if (c.s.subjectGroup.empty() && c.s.questionWord.isEmpty())
         c.find(QStringLiteral("Cümlede özne yok."));
+}
+
+// "She happies today": an adjective given a verb's ending; be goes before the adjective.
+void checkAdjectiveAsVerb(CheckContext &c)
+{
+    const qsizetype verb = c.s.verbGroup.verb;
+    if (verb < 0 || !c.s.verbGroup.auxiliaries.isEmpty() || c.s.subjectGroup.empty() || knownVerb(c))
+        return;
+    const QString adjective = c.lookup.adjectiveWithVerbEnding(c.at(verb));
+    if (adjective.isEmpty())
+        return;
+    const QString be = agreeingForm(QStringLiteral("is"), c.person, c.number, c.at(verb).endsWith(QLatin1String("ed")));
+    c.find(
+        QStringLiteral("%1 bir sıfattır, fiil eki almaz: %2.").arg(quoted(adjective), quoted(be + u' ' + adjective)));
+    c.mend.replaceWord(verb, be + u' ' + adjective);
 }
 
 // "She happy", "They at home", "He a teacher": be before an adjective, a place or a noun.
@@ -70,11 +103,10 @@ void checkMissingBe(CheckContext &c)
     if (c.s.verbGroup.verb >= 0 || c.s.subjectGroup.empty() || c.s.subjectGroup.end >= c.s.clauseEnd)
         return;
     const qsizetype after = c.s.subjectGroup.end;
-    const bool negative = c.at(after) == QLatin1String("not");
     const QString be =
         agreeingForm(QStringLiteral("is"), c.person, c.number, c.joined ? isPastTense(c.tense) : pastReference(c));
     c.find(QStringLiteral("Cümlede fiil eksik: %1 öznesinden sonra %2 gelir.").arg(quoted(c.s.subject), quoted(be)));
-    c.mend.insertBefore(negative ? after : after, be);
+    c.mend.insertBefore(after, be);
 }
 
 // A regular ending on an irregular verb or plural: goed → went, buyed → bought, childs →
@@ -133,9 +165,14 @@ void checkAgreement(CheckContext &c)
         past = c.tense == Tense::PastPerfect || c.tense == Tense::PastPerfectContinuous;
     const QString expected = agreeingForm(written, c.person, c.number, past);
     if (expected != written) {
+        QString subject = c.s.subject;
+        for (const Phrase &phrase : c.s.phrases)
+            if (c.s.existential && phrase.role == Role::Object && !phrase.fronted) {
+                subject = phrase.text;  // "There is three apples": the apples agree
+                break;
+            }
         c.find(QStringLiteral("%1 öznesiyle %2 değil %3 kullanılır.")
-                   .arg(quoted(c.s.existential ? c.typed(c.s.verbGroup.verb + 1) : c.s.subject), quoted(written),
-                        quoted(expected)));
+                   .arg(quoted(subject), quoted(written), quoted(expected)));
         c.mend.replaceWord(finite, expected);
         return;
     }
@@ -299,9 +336,10 @@ void checkTenseAgainstTime(CheckContext &c)
     if (group.verb < 0 || c.mend.touched(group.verb) || !group.modal.isEmpty() || !knownVerb(c))
         return;
     const std::vector<TimeExpression> times = c.s.times();
-    const bool finishedTime = std::any_of(times.begin(), times.end(), [](const TimeExpression &t) {
-        return t.reference == TimeReference::Past && t.kind == TimeKind::Point;
+    const auto finished = std::find_if(c.s.phrases.begin(), c.s.phrases.end(), [](const Phrase &phrase) {
+        return phrase.time.reference == TimeReference::Past && phrase.time.kind == TimeKind::Point;
     });
+    const bool finishedTime = finished != c.s.phrases.end();
     const bool upToNow = std::any_of(times.begin(), times.end(), [](const TimeExpression &t) {
         return t.kind == TimeKind::Since || (t.kind == TimeKind::Duration && t.lengthOfTime);
     });
@@ -310,15 +348,15 @@ void checkTenseAgainstTime(CheckContext &c)
     const qsizetype have = group.auxiliaries.isEmpty() ? -1 : group.auxiliaries.front();
     if ((c.tense == Tense::PresentPerfect || c.tense == Tense::PresentPerfectContinuous) && finishedTime && have >= 0 &&
         isHaveForm(c.at(have)) && !c.s.inverted) {
-        c.find(QStringLiteral("Bitmiş bir geçmiş zamanla (dün, geçen hafta, … önce) Present Perfect değil Simple Past "
-                              "kullanılır."));
-        if (c.tense == Tense::PresentPerfect) {
-            c.mend.removeWord(have);
-            c.mend.replaceWord(group.verb, verbForm(group.lemma, VerbForm::Past));
-        } else {
-            c.mend.removeWord(have);
-            c.mend.replaceWord(group.auxiliaries.back(), agreeingForm(QStringLiteral("was"), c.person, c.number, true));
-        }
+        const bool simple = c.tense == Tense::PresentPerfect;
+        const QString right = simple ? verbForm(group.lemma, VerbForm::Past)
+                                     : agreeingForm(QStringLiteral("was"), c.person, c.number, true);
+        c.find(QStringLiteral("%1 bitmiş bir geçmiş zamandır: Present Perfect değil %2 kullanılır: %3.")
+                   .arg(quoted(finished->text),
+                        simple ? QStringLiteral("Simple Past") : QStringLiteral("Past Continuous"),
+                        quoted(simple ? right : right + u' ' + c.typed(group.verb))));
+        c.mend.removeWord(have);
+        c.mend.replaceWord(simple ? group.verb : group.auxiliaries.back(), right);
         return;
     }
     if (c.joined || c.s.inverted || c.question || !upToNow || !group.negations.isEmpty())

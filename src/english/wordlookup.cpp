@@ -154,6 +154,11 @@ WordLookup::VerbForm WordLookup::verbForm(const QString &lower) const
             return {stem, Form::ThirdSingular};
     if (verbRow)
         return {lower, Form::Base};
+    // Without a dictionary the endings alone tell.
+    if (!hasDictionary() && lower.size() > 4 && lower.endsWith(QLatin1String("ing")))
+        return {regularStems(lower, "ing").value(0), Form::Ing};
+    if (!hasDictionary() && lower.size() > 3 && lower.endsWith(QLatin1String("ed")))
+        return {regularStems(lower, "ed").value(0), Form::PastOrParticiple};
     return {};
 }
 
@@ -187,6 +192,18 @@ QString WordLookup::regularisedPlural(const QString &lower)
         if (!irregularSingular(stem).isEmpty() && irregularSingular(stem) != stem)
             return stem;  // childrens, peoples → people is kept: a people is a nation
     }
+    return {};
+}
+
+QString WordLookup::adjectiveWithVerbEnding(const QString &lower) const
+{
+    if (known(lower))
+        return {};
+    QStringList stems = pluralStems(lower);
+    stems << regularStems(lower, "ed");
+    for (const QString &stem : stems)
+        if (is(stem, DictionaryClass::Adjective) && !is(stem, DictionaryClass::Verb))
+            return stem;
     return {};
 }
 

@@ -53,6 +53,9 @@ public:
     // An irregular plural written with -s: "childs" → children, "mans" → men; empty when none.
     static QString regularisedPlural(const QString &lower);
 
+    // An adjective given a verb's ending: "happies" → happy, "tireds" → tired; empty when none.
+    QString adjectiveWithVerbEnding(const QString &lower) const;
+
     // Whether `lower` is a form of a verb that may stand after "have" as its participle.
     bool isParticiple(const QString &lower) const;
 

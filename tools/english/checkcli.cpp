@@ -2,6 +2,7 @@
 //   cumlekur-english-check                  FINDINGS<TAB>MENDED<TAB>MEND_OFFERED
 //   cumlekur-english-check --link-grammar   COMPLETE<TAB>CONSTITUENTS
 //   cumlekur-english-check --analysis       the sentence's analysis in one line
+//   cumlekur-english-check --findings       the check's findings, " | " between them
 // FINDINGS is how many mistakes the sentence check found, MENDED its mended sentence, and
 // MEND_OFFERED 1 when it found some and Link Grammar links the mended sentence completely.
 // COMPLETE is 1 when Link Grammar links the sentence completely, CONSTITUENTS its tree.
@@ -24,8 +25,8 @@ QString field(QString text) { return text.replace('\t', ' ').replace('\n', ' ').
 int main(int argc, char **argv)
 {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (argc > 2 || (!mode.isEmpty() && mode != "--link-grammar" && mode != "--analysis")) {
-        std::fprintf(stderr, "usage: %s [--link-grammar | --analysis] < sentences\n", argv[0]);
+    if (argc > 2 || (!mode.isEmpty() && mode != "--link-grammar" && mode != "--analysis" && mode != "--findings")) {
+        std::fprintf(stderr, "usage: %s [--link-grammar | --analysis | --findings] < sentences\n", argv[0]);
         return 2;
     }
     QTextStream in(stdin);
@@ -49,6 +50,10 @@ int main(int argc, char **argv)
             continue;
         }
         const english::SentenceCheck check = english::checkSentence(line, nullptr, rowsFor);
+        if (mode == "--findings") {
+            out << field(check.findings.join(QStringLiteral(" | "))) << '\n';
+            continue;
+        }
         out << check.findings.size() << '\t' << field(check.mended) << '\t' << (check.mendOffered ? 1 : 0) << '\n';
     }
     return 0;

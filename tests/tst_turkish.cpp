@@ -98,6 +98,13 @@ struct LearnerSentence {
 };
 const LearnerSentence kLearnerSentences[] = {
     {"I read a book every day.", "Ben her gün bir kitap okurum."},
+    // Names as typed, time first, an adverb inside the verb group.
+    {"Ahmet and Zeynep play in the garden.", "Ahmet ve Zeynep bahçede oynarlar."},
+    {"Yesterday I went to school.", "Ben dün okula gittim."},
+    {"Last week, my brother bought a car.", "Erkek kardeşim geçen hafta bir araba satın aldı."},
+    {"He is carefully throwing the ball now.", "O şimdi topu dikkatle atıyor."},
+    {"She has already eaten the apple.", "O zaten elmayı yedi."},
+    {"Tomorrow he will have written a book.", "O yarın bir kitap yazmış olacak."},
     {"She doesn't drink coffee.", "O kahve içmez."},
     {"Do you like apples?", "Sen elma sever misin?"},
     {"Doesn't he work here?", "O burada çalışmaz mı?"},

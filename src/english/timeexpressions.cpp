@@ -209,4 +209,14 @@ qsizetype readTimeExpression(const std::vector<Word> &words, qsizetype begin, qs
     return phraseEnd;
 }
 
+TimeExpression timeExpressionOf(const QString &phrase)
+{
+    const Tokens tokens = tokenise(phrase, WordLookup(RowsFor()));
+    const qsizetype end = qsizetype(tokens.words.size());
+    TimeExpression time;
+    if (readTimeExpression(tokens.words, 0, end, time) != end)
+        return {};
+    return time;
+}
+
 }  // namespace english

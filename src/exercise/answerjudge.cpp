@@ -59,13 +59,7 @@ QString difference(QStringList target, const QStringList &answer)
 
 }  // namespace
 
-QStringList comparedWords(const QString &text)
-{
-    QStringList words;
-    for (const QString &word : english::sentenceWords(text))
-        words << word.toLower();
-    return words;
-}
+QStringList comparedWords(const QString &text) { return english::comparableWords(text); }
 
 Judgement judgeAnswer(const Exercise &exercise, const QString &answer, const english::RowsFor &rowsFor)
 {

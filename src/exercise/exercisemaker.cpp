@@ -83,27 +83,25 @@ QString drawn(SeededDraws &draws, const QStringList &words)
     return words.isEmpty() ? QString() : words[qsizetype(draws.below(std::uint32_t(words.size())))];
 }
 
-enum class Agreement { FirstSingular, ThirdSingular, Other };
+// What the subject's verb agrees with, from the one reading of English.
+struct Agreement {
+    english::Person person = english::Person::Third;
+    english::Number number = english::Number::Singular;  // "who" asks as a singular
+};
 
-Agreement agreementOf(const QString &subject)
+Agreement agreementOf(const QString &subject, const english::RowsFor &rowsFor)
 {
-    if (subject == QLatin1String("I"))
-        return Agreement::FirstSingular;
-    if (subject == QLatin1String("you") || subject == QLatin1String("we") || subject == QLatin1String("they"))
-        return Agreement::Other;
-    return Agreement::ThirdSingular;  // he, she, it, a name, and "who"
+    const english::NounGroup group = english::analyseSentence(subject, rowsFor).subjectGroup;
+    return {group.person, group.number == english::Number::Unknown ? english::Number::Singular : group.number};
 }
 
 // Whether an auxiliary toggle's text goes with the subject: does with she, am with I.
 bool agrees(const QString &auxiliary, Agreement agreement)
 {
-    static const QStringList third = {"does", "doesn't", "is", "was", "wasn't", "has", "hasn't"};
-    static const QStringList first = {"do", "don't", "am", "was", "wasn't", "have", "haven't"};
-    static const QStringList other = {"do", "don't", "are", "were", "weren't", "have", "haven't"};
-    const QStringList &fitting = agreement == Agreement::ThirdSingular ? third
-        : agreement == Agreement::FirstSingular                        ? first
-                                                                       : other;
-    return fitting.contains(auxiliary);
+    const QString word = auxiliary.endsWith(QLatin1String("n't")) ? auxiliary.chopped(3) : auxiliary;
+    const bool past = word == QLatin1String("was") || word == QLatin1String("were") || word == QLatin1String("did") ||
+        word == QLatin1String("had");
+    return english::agreeingForm(word, agreement.person, agreement.number, past) == word;
 }
 
 // The text of an auxiliary slot for the subject: the first of its toggle's cycle that agrees;
@@ -136,7 +134,8 @@ bool wantsIng(const core::PatternSpec &pattern)
 }
 
 // One draw of the words for `pattern`; its slot texts, none when the draw does not fit it.
-QHash<int, QString> drawSlots(const core::PatternSpec &pattern, const Vocabulary &vocabulary, SeededDraws &draws)
+QHash<int, QString> drawSlots(const core::PatternSpec &pattern, const Vocabulary &vocabulary, SeededDraws &draws,
+                              const english::RowsFor &rowsFor)
 {
     const UsableVerb &verb = vocabulary.verbs[draws.below(std::uint32_t(vocabulary.verbs.size()))];
     if (!verb.continuous && wantsIng(pattern))
@@ -172,7 +171,7 @@ QHash<int, QString> drawSlots(const core::PatternSpec &pattern, const Vocabulary
         }
     }
 
-    const Agreement agreement = subjectSlot ? agreementOf(subject) : Agreement::ThirdSingular;
+    const Agreement agreement = subjectSlot ? agreementOf(subject, rowsFor) : Agreement();
     const bool simplePresentStatement = !hasRole(pattern, core::SlotRole::Auxiliary);
     QHash<int, QString> texts;
     for (int id = pattern.firstSlot; id < pattern.firstSlot + pattern.slotCount; ++id) {
@@ -183,7 +182,8 @@ QHash<int, QString> drawSlots(const core::PatternSpec &pattern, const Vocabulary
         case core::SlotRole::Verb:
             text = english::verbForm(verb.base, slot.verbForm.value_or(english::VerbForm::Base));
             // Simple Present without an auxiliary: she reads.
-            if (simplePresentStatement && pattern.tense == 0 && agreement == Agreement::ThirdSingular)
+            if (simplePresentStatement && pattern.tense == 0 && agreement.person == english::Person::Third &&
+                agreement.number == english::Number::Singular)
                 text = english::thirdPersonSingular(verb.base);
             break;
         case core::SlotRole::Object: text = object; break;
@@ -257,7 +257,7 @@ std::optional<Exercise> makeExercise(std::uint32_t seed, std::uint32_t number, c
     if (!pattern)
         pattern = &core::kPatterns[draws.below(std::uint32_t(core::kPatterns.size()))];
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        QHash<int, QString> texts = drawSlots(*pattern, vocabulary, draws);
+        QHash<int, QString> texts = drawSlots(*pattern, vocabulary, draws, rowsFor);
         if (texts.isEmpty())
             continue;
         if (std::optional<Exercise> exercise = kept(*pattern, std::move(texts), rowsFor)) {

@@ -1,6 +1,7 @@
 // Meanings, noun phrases, prepositional phrases and adverbs of time in Turkish.
 #include "phrases.h"
 
+#include "englishwords.h"
 #include "phonology.h"
 #include "sentenceanalysis.h"
 
@@ -57,29 +58,20 @@ const QHash<QString, Determiner> &determiners()
     return table;
 }
 
-const QHash<QString, Person> &personalPronouns()
+// The Turkish person of an English personal pronoun (you is sen), from the English reading.
+std::optional<Person> pronounPerson(const QString &lower)
 {
-    static const QHash<QString, Person> table = {
-        {QStringLiteral("i"), Person::FirstSingular},    {QStringLiteral("me"), Person::FirstSingular},
-        {QStringLiteral("you"), Person::SecondSingular}, {QStringLiteral("he"), Person::ThirdSingular},
-        {QStringLiteral("him"), Person::ThirdSingular},  {QStringLiteral("she"), Person::ThirdSingular},
-        {QStringLiteral("her"), Person::ThirdSingular},  {QStringLiteral("it"), Person::ThirdSingular},
-        {QStringLiteral("we"), Person::FirstPlural},     {QStringLiteral("us"), Person::FirstPlural},
-        {QStringLiteral("they"), Person::ThirdPlural},   {QStringLiteral("them"), Person::ThirdPlural},
-    };
-    return table;
-}
-
-// English plurals that no ending rule gives.
-const QHash<QString, QString> &irregularPlurals()
-{
-    static const QHash<QString, QString> table = {
-        {QStringLiteral("children"), QStringLiteral("child")}, {QStringLiteral("men"), QStringLiteral("man")},
-        {QStringLiteral("women"), QStringLiteral("woman")},    {QStringLiteral("people"), QStringLiteral("person")},
-        {QStringLiteral("feet"), QStringLiteral("foot")},      {QStringLiteral("teeth"), QStringLiteral("tooth")},
-        {QStringLiteral("mice"), QStringLiteral("mouse")},
-    };
-    return table;
+    const std::optional<english::PronounInfo> info = english::pronounInfo(lower);
+    if (!info)
+        return std::nullopt;
+    switch (info->person) {
+    case english::Person::First:
+        return info->number == english::Number::Singular ? Person::FirstSingular : Person::FirstPlural;
+    case english::Person::Second: return Person::SecondSingular;
+    case english::Person::Third:
+        return info->number == english::Number::Singular ? Person::ThirdSingular : Person::ThirdPlural;
+    }
+    return std::nullopt;
 }
 
 // The singular of an English plural noun whose singular the dictionary has as a noun: by
@@ -88,7 +80,7 @@ const QHash<QString, QString> &irregularPlurals()
 // so that news, glasses (gözlük) and physics stay as they are.
 QString singularOf(const QString &word, Lexicon &lexicon)
 {
-    const QString irregular = irregularPlurals().value(word);
+    const QString irregular = english::irregularSingular(word);
     if (!irregular.isEmpty())
         return irregular;
     if (!word.endsWith(u's') || word.size() <= 2)
@@ -301,6 +293,63 @@ QString Lexicon::verbMeaning(const QString &base, bool hasObject)
     return {};
 }
 
+namespace {
+
+// "Ahmet and Zeynep", "you and I": each part, then "ve"; the verb agrees in the plural.
+NounPhrase coordinatedPhrase(const QStringList &original, qsizetype joined, Case grammaticalCase, bool asObject,
+                             Lexicon &lexicon)
+{
+    // Each part as typed: a name keeps its capital.
+    const NounPhrase first = nounPhrase(original.mid(0, joined).join(u' '), Case::Nominative, false, lexicon);
+    const NounPhrase second = nounPhrase(original.mid(joined + 1).join(u' '), grammaticalCase, asObject, lexicon);
+    const bool firstPerson = first.person == Person::FirstSingular || second.person == Person::FirstSingular;
+    const bool secondPerson = first.person == Person::SecondSingular || second.person == Person::SecondSingular;
+    NounPhrase phrase;
+    phrase.text = first.text + QStringLiteral(" ve ") + second.text;
+    phrase.person = firstPerson ? Person::FirstPlural : secondPerson ? Person::SecondPlural : Person::ThirdPlural;
+    phrase.definite = true;
+    return phrase;
+}
+
+// The meaning of a noun phrase's head: a plural through its singular, a name or a number
+// as written, a word the dictionary lacks in brackets.
+struct HeadMeaning {
+    QString meaning;
+    bool plural = false;
+    bool proper = false;  // keeps its capital and takes its endings after an apostrophe
+};
+
+HeadMeaning headMeaning(const QString &head, const QString &written, Lexicon &lexicon)
+{
+    HeadMeaning result;
+    // A plural is read through its singular, even where the dictionary has a row for the
+    // plural itself (children: çocuklar, years: yıllar), so that it is counted and inflected
+    // as one: "iki yıldır", not "iki yıllardır".
+    const QString singular = singularOf(head, lexicon);
+    if (!singular.isEmpty()) {
+        result.meaning = lexicon.meaning(singular, {QStringLiteral("isim")});
+        result.plural = !result.meaning.isEmpty();
+    }
+    if (result.meaning.isEmpty() && lexicon.hasClass(head, QStringLiteral("isim")))
+        result.meaning = lexicon.meaning(head, {QStringLiteral("isim")});
+    // A name the dictionary gives in Turkish (London: Londra) keeps its capital and its apostrophe.
+    result.proper = !result.meaning.isEmpty() && result.meaning.front().isUpper();
+    if (result.meaning.isEmpty() && (written.front().isDigit() || written.front().isUpper())) {
+        result.meaning = written;  // 2010'dan, 5'te; a name: Ahmet, Zeynep, Karabaş
+        result.proper = true;
+    }
+    if (result.meaning.isEmpty())
+        result.meaning =
+            lexicon.meaning(head, {QStringLiteral("isim"), QStringLiteral("zamir"), QStringLiteral("sıfat")});
+    if (result.meaning.isEmpty()) {
+        result.meaning = lexicon.missing(written);
+        result.proper = true;  // an unknown word takes its endings after an apostrophe
+    }
+    return result;
+}
+
+}  // namespace
+
 NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObject, Lexicon &lexicon)
 {
     NounPhrase phrase;
@@ -308,23 +357,11 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
     const QStringList words = lowerWords(original);
     if (words.isEmpty())
         return phrase;
-
-    // "Ahmet and Zeynep", "you and I": each part, then "ve"; the verb agrees in the plural.
-    if (const qsizetype joined = words.indexOf(QStringLiteral("and")); joined > 0 && joined + 1 < words.size()) {
-        const NounPhrase first = nounPhrase(words.mid(0, joined).join(u' '), Case::Nominative, false, lexicon);
-        const NounPhrase second = nounPhrase(original.mid(joined + 1).join(u' '), grammaticalCase, asObject, lexicon);
-        const bool firstPerson = first.person == Person::FirstSingular || second.person == Person::FirstSingular;
-        const bool secondPerson = first.person == Person::SecondSingular || second.person == Person::SecondSingular;
-        phrase.text = first.text + QStringLiteral(" ve ") + second.text;
-        phrase.person = firstPerson ? Person::FirstPlural : secondPerson ? Person::SecondPlural : Person::ThirdPlural;
-        phrase.definite = true;
-        return phrase;
-    }
-
-    if (words.size() == 1 && personalPronouns().contains(words[0])) {
-        phrase.person = personalPronouns().value(words[0]);
-        const Case pronounCase = asObject ? Case::Accusative : grammaticalCase;
-        phrase.text = pronoun(phrase.person, pronounCase);
+    if (const qsizetype joined = words.indexOf(QStringLiteral("and")); joined > 0 && joined + 1 < words.size())
+        return coordinatedPhrase(original, joined, grammaticalCase, asObject, lexicon);
+    if (const std::optional<Person> person = pronounPerson(words[0]); words.size() == 1 && person) {
+        phrase.person = *person;
+        phrase.text = pronoun(phrase.person, asObject ? Case::Accusative : grammaticalCase);
         phrase.definite = true;
         return phrase;
     }
@@ -345,52 +382,21 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
     if (next >= words.size())
         return {turkish.join(u' '), Person::ThirdSingular, determiner.definite};
 
-    // The head noun: a name as written, else its meaning (a plural by its singular's).
-    const QString head = words[next];
-    const QString written = next < original.size() ? original[next] : head;
-    // A plural is read through its singular, even where the dictionary has a row for the
-    // plural itself (children: çocuklar, years: yıllar), so that it is counted and inflected
-    // as one: "iki yıldır", not "iki yıllardır".
-    bool plural = false;
-    QString meaning;
-    const QString singular = singularOf(head, lexicon);
-    if (!singular.isEmpty()) {
-        meaning = lexicon.meaning(singular, {QStringLiteral("isim")});
-        plural = !meaning.isEmpty();
-    }
-    if (meaning.isEmpty() && lexicon.hasClass(head, QStringLiteral("isim")))
-        meaning = lexicon.meaning(head, {QStringLiteral("isim")});
-    // A name the dictionary gives in Turkish (London: Londra) keeps its capital and its apostrophe.
-    bool proper = !meaning.isEmpty() && meaning.front().isUpper();
-    if (meaning.isEmpty() && written.front().isDigit()) {
-        meaning = written;  // 2010'dan, 5'te
-        proper = true;
-    }
-    if (meaning.isEmpty() && written.front().isUpper()) {
-        meaning = written;  // a name: Ahmet, Zeynep, Karabaş
-        proper = true;
-    }
-    if (meaning.isEmpty())
-        meaning = lexicon.meaning(head, {QStringLiteral("isim"), QStringLiteral("zamir"), QStringLiteral("sıfat")});
-    if (meaning.isEmpty()) {
-        meaning = lexicon.missing(written);
-        proper = true;  // an unknown word takes its endings after an apostrophe
-    }
-
-    phrase.bare = next == 0 && !proper;
-    phrase.definite = determiner.definite || determiner.possessor >= 0 || proper;
+    const HeadMeaning head = headMeaning(words[next], next < original.size() ? original[next] : words[next], lexicon);
+    phrase.bare = next == 0 && !head.proper;
+    phrase.definite = determiner.definite || determiner.possessor >= 0 || head.proper;
     const bool countedByNumber = determiner.numeral || (asObject && phrase.bare && !phrase.definite);
     NounForm form;
-    form.plural = plural && !countedByNumber;
-    form.proper = proper;
+    form.plural = head.plural && !countedByNumber;
+    form.proper = head.proper;
     if (determiner.possessor >= 0)
         form.possessor = Person(determiner.possessor);
     form.grammaticalCase = asObject ? (phrase.definite ? Case::Accusative : Case::Nominative) : grammaticalCase;
     if (determiner.indefiniteArticle)
         turkish << QStringLiteral("bir");
-    turkish << inflect(proper ? meaning : turkishLower(meaning), form);
+    turkish << inflect(head.proper ? head.meaning : turkishLower(head.meaning), form);
     phrase.text = turkish.join(u' ');
-    phrase.person = plural ? Person::ThirdPlural : Person::ThirdSingular;
+    phrase.person = head.plural ? Person::ThirdPlural : Person::ThirdSingular;
     return phrase;
 }
 
@@ -427,7 +433,7 @@ QString adverbial(const QString &english, bool durationAsSince, Lexicon &lexicon
             const QString duration = nounPhrase(rest, Case::Nominative, false, lexicon).text;
             return duration + nounSuffix(duration, QStringLiteral("DIr"));
         }
-        const bool pronounObject = words.size() == 2 && personalPronouns().contains(words[1]);
+        const bool pronounObject = words.size() == 2 && pronounPerson(words[1]).has_value();
         Case nounCase = found->nounCase;
         if (pronounObject && found->genitivePronoun)
             nounCase = Case::Genitive;

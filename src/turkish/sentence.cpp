@@ -30,19 +30,226 @@ bool isStativeVerb(const QString &base)
     return verbs.contains(base);
 }
 
-bool isBe(const QString &word)
-{
-    static const QSet<QString> forms = {QStringLiteral("be"),  QStringLiteral("am"),  QStringLiteral("is"),
-                                        QStringLiteral("are"), QStringLiteral("was"), QStringLiteral("were"),
-                                        QStringLiteral("been")};
-    return forms.contains(word);
-}
-
 QString withoutIndefiniteArticle(const QString &text)
 {
     const QString first = text.section(u' ', 0, 0).toLower();
     return first == QLatin1String("a") || first == QLatin1String("an") ? text.section(u' ', 1) : text;
 }
+
+// The verb's person from the English reading of the subject (a joined sentence's subject is
+// read here): I → ben, you → sen, "my sister and I" → biz, "the children" → onlar.
+Person subjectPerson(const english::SentenceAnalysis &sentence, const english::RowsFor &rowsFor, Person fallback)
+{
+    if (sentence.subject.isEmpty() || sentence.existential)
+        return fallback;
+    const english::NounGroup group = sentence.subjectGroup.empty()
+        ? english::analyseSentence(sentence.subject, rowsFor).subjectGroup
+        : sentence.subjectGroup;
+    if (group.empty() || group.number == english::Number::Unknown)
+        return fallback;
+    const bool plural = group.number == english::Number::Plural;
+    switch (group.person) {
+    case english::Person::First: return plural ? Person::FirstPlural : Person::FirstSingular;
+    case english::Person::Second: return group.coordinated ? Person::SecondPlural : Person::SecondSingular;
+    case english::Person::Third: return plural ? Person::ThirdPlural : Person::ThirdSingular;
+    }
+    return fallback;
+}
+
+// Builds the Turkish of one read sentence: the words that change the verb, the phrases in
+// Turkish order, the verb or the copula, and the parts put together.
+class SentenceRenderer {
+public:
+    SentenceRenderer(const english::SentenceAnalysis &sentence, const english::RowsFor &rowsFor)
+        : m_sentence(sentence)
+        , m_rowsFor(rowsFor)
+        , m_lexicon(rowsFor)
+        , m_questionWord(sentence.questionWord)
+    {
+        // The English reading gives the verb's base; a sentence joined from slots is read here.
+        m_verbBase =
+            sentence.verbGroup.lemma.isEmpty() ? english::verbBase(sentence.verb, rowsFor) : sentence.verbGroup.lemma;
+        m_questionWordIsSubject = sentence.questionWordIsSubject ||
+            (sentence.subject.isEmpty() &&
+             (m_questionWord == QLatin1String("who") || m_questionWord == QLatin1String("what")));
+    }
+
+    TurkishSentence render()
+    {
+        readVerbModifiers();
+        if (!m_sentence.subject.isEmpty())
+            m_subject = nounPhrase(m_sentence.subject, Case::Nominative, false, m_lexicon);
+        m_subject.person = subjectPerson(m_sentence, m_rowsFor, m_subject.person);
+        renderPhrases();
+        // "what are you eating": the question word is the object.
+        m_objectPhrase = m_hasObject;
+        if (!m_questionWordIsSubject &&
+            (m_questionWord == QLatin1String("what") || m_questionWord == QLatin1String("who") ||
+             m_questionWord == QLatin1String("whom")))
+            m_hasObject = true;
+        renderVerb();
+        return assembled();
+    }
+
+private:
+    // What changes the verb: a time counted up to now (for two years, since 2010), never
+    // (negative and hiç), ever (hiç).
+    void readVerbModifiers()
+    {
+        for (const english::Phrase &phrase : m_sentence.phrases) {
+            const english::TimeExpression time =
+                phrase.time.kind != english::TimeKind::None ? phrase.time : english::timeExpressionOf(phrase.text);
+            m_forOrSince =
+                m_forOrSince || time.kind == english::TimeKind::Duration || time.kind == english::TimeKind::Since;
+            const QStringList words = english::comparableWords(phrase.text);
+            m_never = m_never || words.contains(QStringLiteral("never"));
+            m_ever = m_ever || words.contains(QStringLiteral("ever"));
+        }
+        // "for two years" with a perfect tense counts the time up to then: iki yıldır.
+        const english::Tense tense = m_sentence.tense;
+        m_perfect = tense == english::Tense::PresentPerfect || tense == english::Tense::PresentPerfectContinuous ||
+            tense == english::Tense::PastPerfectContinuous || tense == english::Tense::FuturePerfectContinuous;
+    }
+
+    // The phrases in Turkish order: time, place, object, manner. A bare object stands right
+    // before the verb (O çabuk mektup yazar), a definite one before the manner (O mektubu
+    // çabuk yazar).
+    void renderPhrases()
+    {
+        for (const english::Phrase &phrase : m_sentence.phrases) {
+            switch (phrase.role) {
+            case english::Role::Object: renderObject(phrase); break;
+            case english::Role::TimeAdverb: {
+                const QString text = adverbial(phrase.text, m_perfect, m_lexicon);
+                if (!text.isEmpty() && !m_times.contains(text))
+                    m_times << text;
+                break;
+            }
+            case english::Role::PlaceAdverb: m_places << adverbial(phrase.text, m_perfect, m_lexicon); break;
+            case english::Role::MannerAdverb: m_manners << adverbial(phrase.text, m_perfect, m_lexicon); break;
+            }
+        }
+        m_times.removeAll(QString());
+        m_places.removeAll(QString());
+        m_manners.removeAll(QString());
+    }
+
+    void renderObject(const english::Phrase &phrase)
+    {
+        m_hasObject = true;
+        const bool questionTakesNoun = m_questionWord == QLatin1String("which") ||
+            m_questionWord == QLatin1String("whose") || m_questionWord == QLatin1String("how many");
+        if (questionTakesNoun && m_questionNoun.isEmpty()) {
+            // A counted noun stays bare and singular (kaç elma); the question word makes the
+            // object definite (hangi kitabı).
+            const bool counted = m_questionWord == QLatin1String("how many");
+            const NounPhrase noun = nounPhrase(phrase.text, Case::Nominative, counted, m_lexicon);
+            m_questionNoun = counted ? turkishLower(noun.text)
+                                     : inflect(turkishLower(noun.text), {Case::Accusative, false, {}, false});
+            if (m_questionWord == QLatin1String("whose"))
+                m_questionNoun =
+                    inflect(turkishLower(noun.text), {Case::Accusative, false, Person::ThirdSingular, false});
+            return;
+        }
+        // After "ever" and "never" an indefinite object goes bare: hiç aslan gördün mü.
+        const QString text = (m_ever || m_never) ? withoutIndefiniteArticle(phrase.text) : phrase.text;
+        const NounPhrase object = nounPhrase(text, Case::Accusative, true, m_lexicon);
+        (object.bare && !object.definite ? m_bareObjects : m_objects) << object.text;
+    }
+
+    void renderVerb()
+    {
+        Conjugation &conjugation = m_result.conjugation;
+        conjugation.tense = turkishTense(m_sentence.tense, m_forOrSince && m_perfect);
+        if (m_sentence.tense == english::Tense::SimplePresent && isStativeVerb(m_verbBase))
+            conjugation.tense = Tense::Progressive;
+        conjugation.person = m_subject.person;
+        conjugation.negative = m_sentence.negative || m_never;
+        conjugation.question = m_sentence.question && m_questionWord.isEmpty();
+        const bool isBe = m_verbBase == QLatin1String("be");
+        // "been to London": gone to London.
+        const bool beenTo = isBe &&
+            std::any_of(m_sentence.phrases.begin(), m_sentence.phrases.end(), [](const english::Phrase &phrase) {
+                                return phrase.text.startsWith(QLatin1String("to "), Qt::CaseInsensitive);
+                            });
+        if (isBe && !beenTo) {
+            renderCopula();
+        } else if (!m_verbBase.isEmpty()) {
+            const QString infinitive = m_lexicon.verbMeaning(beenTo ? QStringLiteral("go") : m_verbBase, m_hasObject);
+            if (infinitive.isEmpty()) {
+                m_verbText = m_lexicon.missing(m_sentence.verb);
+            } else {
+                m_result.verb = conjugate(infinitive, conjugation);
+                m_verbText = m_result.verb.text;
+            }
+        }
+    }
+
+    // "She is a teacher", "They were at home": the predicate with the copula.
+    void renderCopula()
+    {
+        const Conjugation &conjugation = m_result.conjugation;
+        QString predicate = (m_objects + m_bareObjects + m_places + m_manners).join(u' ');
+        const bool pastCopula = m_sentence.tense == english::Tense::SimplePast;
+        if (!m_objects.isEmpty() || !m_bareObjects.isEmpty()) {
+            predicate.clear();
+            for (const english::Phrase &phrase : m_sentence.phrases)
+                if (phrase.role == english::Role::Object)
+                    // A predicate noun goes without "bir": öğretmen değilim.
+                    predicate =
+                        nounPhrase(withoutIndefiniteArticle(phrase.text), Case::Nominative, false, m_lexicon).text;
+            predicate = (QStringList{predicate} + m_places + m_manners).join(u' ');
+        }
+        m_objects.clear();
+        m_bareObjects.clear();
+        m_places.clear();
+        m_manners.clear();
+        if (!predicate.isEmpty()) {
+            m_result.verb =
+                copula(predicate, conjugation.person, pastCopula, conjugation.negative, conjugation.question);
+            m_verbText = m_result.verb.text;
+        }
+    }
+
+    TurkishSentence assembled()
+    {
+        QStringList parts;
+        if (m_questionWordIsSubject)
+            parts << questionWord(m_questionWord, false, false);
+        else if (!m_subject.text.isEmpty())
+            parts << m_subject.text;
+        parts << m_times << m_places << m_objects << m_manners;
+        // The question word before the verb, and before a bare object that goes with the verb.
+        if (!m_questionWord.isEmpty() && !m_questionWordIsSubject) {
+            const bool asObject = m_questionWord == QLatin1String("who") && !m_objectPhrase;
+            const QString word = questionWord(m_questionWord, isMotionVerb(m_verbBase), asObject);
+            parts << (m_questionNoun.isEmpty() ? word : word + u' ' + m_questionNoun);
+        }
+        parts << m_bareObjects;
+        if (!m_verbText.isEmpty())
+            parts << m_verbText;
+        parts.removeAll(QString());
+        m_result.text = capitalised(parts.join(u' '));
+        if (!m_result.text.isEmpty())
+            m_result.text += m_sentence.question ? u'?' : u'.';
+        m_result.words = m_lexicon.chosen();
+        return m_result;
+    }
+
+    const english::SentenceAnalysis &m_sentence;
+    const english::RowsFor &m_rowsFor;
+    Lexicon m_lexicon;
+    const QString m_questionWord;
+    QString m_verbBase;
+    bool m_questionWordIsSubject = false;
+    bool m_forOrSince = false, m_never = false, m_ever = false, m_perfect = false;
+    NounPhrase m_subject;
+    QStringList m_times, m_places, m_objects, m_manners, m_bareObjects;
+    bool m_hasObject = false, m_objectPhrase = false;
+    QString m_questionNoun;  // which book → hangi kitabı
+    QString m_verbText;
+    TurkishSentence m_result;
+};
 
 }  // namespace
 
@@ -67,154 +274,7 @@ Tense turkishTense(english::Tense tense, bool forOrSince)
 
 TurkishSentence renderTurkish(const english::SentenceAnalysis &sentence, const english::RowsFor &rowsFor)
 {
-    Lexicon lexicon(rowsFor);
-    TurkishSentence result;
-    const QString verbBase = english::verbBase(sentence.verb, rowsFor);
-
-    // Words that change the verb: for/since (a time counted up to now), never (negative and
-    // hiç), ever (hiç).
-    bool forOrSince = false, never = false, ever = false;
-    for (const english::Phrase &phrase : sentence.phrases) {
-        for (const QString &word : english::sentenceWords(phrase.text)) {
-            const QString lower = word.toLower();
-            forOrSince = forOrSince || lower == QLatin1String("for") || lower == QLatin1String("since");
-            never = never || lower == QLatin1String("never");
-            ever = ever || lower == QLatin1String("ever");
-        }
-    }
-    // "for two years" with a perfect tense counts the time up to then: iki yıldır.
-    const bool perfect = sentence.tense == english::Tense::PresentPerfect ||
-        sentence.tense == english::Tense::PresentPerfectContinuous ||
-        sentence.tense == english::Tense::PastPerfectContinuous ||
-        sentence.tense == english::Tense::FuturePerfectContinuous;
-
-    // The subject, or the question word standing for it ("who reads books").
-    const QString questionWordText = sentence.questionWord;
-    const bool questionWordIsSubject = sentence.subject.isEmpty() && !questionWordText.isEmpty() &&
-        (questionWordText == QLatin1String("who") || questionWordText == QLatin1String("what"));
-    NounPhrase subject;
-    if (!sentence.subject.isEmpty())
-        subject = nounPhrase(sentence.subject, Case::Nominative, false, lexicon);
-
-    // The phrases in Turkish order: time, place, object, manner.
-    // A bare object stands right before the verb (O çabuk mektup yazar), a definite one
-    // before the manner (O mektubu çabuk yazar).
-    QStringList times, places, objects, manners, bareObjects;
-    bool hasObject = false;
-    QString questionNoun;  // which book → hangi kitabı
-    const bool questionTakesNoun = questionWordText == QLatin1String("which") ||
-        questionWordText == QLatin1String("whose") || questionWordText == QLatin1String("how many");
-    for (const english::Phrase &phrase : sentence.phrases) {
-        switch (phrase.role) {
-        case english::Role::Object: {
-            if (questionTakesNoun && questionNoun.isEmpty()) {
-                const bool counted = questionWordText == QLatin1String("how many");
-                hasObject = true;
-                // A counted noun stays bare and singular: kaç elma.
-                const NounPhrase noun = nounPhrase(phrase.text, Case::Nominative, counted, lexicon);
-                // The question word makes the object definite (hangi kitabı), a count bare (kaç kitap).
-                questionNoun = counted ? turkishLower(noun.text)
-                                       : inflect(turkishLower(noun.text), {Case::Accusative, false, {}, false});
-                if (questionWordText == QLatin1String("whose"))
-                    questionNoun =
-                        inflect(turkishLower(noun.text), {Case::Accusative, false, Person::ThirdSingular, false});
-                continue;
-            }
-            hasObject = true;
-            // After "ever" and "never" an indefinite object goes bare: hiç aslan gördün mü.
-            const QString text = (ever || never) ? withoutIndefiniteArticle(phrase.text) : phrase.text;
-            const NounPhrase object = nounPhrase(text, Case::Accusative, true, lexicon);
-            (object.bare && !object.definite ? bareObjects : objects) << object.text;
-            break;
-        }
-        case english::Role::TimeAdverb: {
-            const QString text = adverbial(phrase.text, perfect, lexicon);
-            if (!text.isEmpty() && !times.contains(text))
-                times << text;
-            break;
-        }
-        case english::Role::PlaceAdverb: places << adverbial(phrase.text, perfect, lexicon); break;
-        case english::Role::MannerAdverb: manners << adverbial(phrase.text, perfect, lexicon); break;
-        }
-    }
-    times.removeAll(QString());
-    places.removeAll(QString());
-    manners.removeAll(QString());
-
-    // "what are you eating": the question word is the object.
-    const bool objectPhrase = hasObject;
-    if (!questionWordIsSubject &&
-        (questionWordText == QLatin1String("what") || questionWordText == QLatin1String("who") ||
-         questionWordText == QLatin1String("whom")))
-        hasObject = true;
-
-    // The verb.
-    Conjugation conjugation;
-    conjugation.tense = turkishTense(sentence.tense, forOrSince && perfect);
-    if (sentence.tense == english::Tense::SimplePresent && isStativeVerb(verbBase))
-        conjugation.tense = Tense::Progressive;
-    conjugation.person = subject.person;
-    conjugation.negative = sentence.negative || never;
-    conjugation.question = sentence.question && questionWordText.isEmpty();
-    result.conjugation = conjugation;
-    QString verbText;
-    // "been to London": gone to London.
-    const bool beenTo = isBe(verbBase) &&
-        std::any_of(sentence.phrases.begin(), sentence.phrases.end(), [](const english::Phrase &phrase) {
-                            return phrase.text.startsWith(QLatin1String("to "), Qt::CaseInsensitive);
-                        });
-    if (isBe(verbBase) && !beenTo) {
-        // "She is a teacher", "They were at home": the predicate with the copula.
-        QString predicate = (objects + bareObjects + places + manners).join(u' ');
-        const bool pastCopula = sentence.tense == english::Tense::SimplePast;
-        if (!objects.isEmpty() || !bareObjects.isEmpty()) {
-            predicate.clear();
-            for (const english::Phrase &phrase : sentence.phrases)
-                if (phrase.role == english::Role::Object)
-                    // A predicate noun goes without "bir": öğretmen değilim.
-                    predicate =
-                        nounPhrase(withoutIndefiniteArticle(phrase.text), Case::Nominative, false, lexicon).text;
-            predicate = (QStringList{predicate} + places + manners).join(u' ');
-        }
-        objects.clear();
-        bareObjects.clear();
-        places.clear();
-        manners.clear();
-        if (!predicate.isEmpty()) {
-            result.verb = copula(predicate, conjugation.person, pastCopula, conjugation.negative, conjugation.question);
-            verbText = result.verb.text;
-        }
-    } else if (!verbBase.isEmpty()) {
-        const QString infinitive = lexicon.verbMeaning(beenTo ? QStringLiteral("go") : verbBase, hasObject);
-        if (infinitive.isEmpty()) {
-            verbText = lexicon.missing(sentence.verb);
-        } else {
-            result.verb = conjugate(infinitive, conjugation);
-            verbText = result.verb.text;
-        }
-    }
-
-    QStringList parts;
-    if (questionWordIsSubject)
-        parts << questionWord(questionWordText, false, false);
-    else if (!subject.text.isEmpty())
-        parts << subject.text;
-    parts << times << places << objects << manners;
-    // The question word before the verb, and before a bare object that goes with the verb.
-    if (!questionWordText.isEmpty() && !questionWordIsSubject) {
-        const bool asObject = questionWordText == QLatin1String("who") && !objectPhrase;
-        const QString word = questionWord(questionWordText, isMotionVerb(verbBase), asObject);
-        parts << (questionNoun.isEmpty() ? word : word + u' ' + questionNoun);
-    }
-    parts << bareObjects;
-    if (!verbText.isEmpty())
-        parts << verbText;
-    parts.removeAll(QString());
-    result.text = capitalised(parts.join(u' '));
-    if (!result.text.isEmpty())
-        result.text += sentence.question ? u'?' : u'.';
-    result.words = lexicon.chosen();
-    return result;
+    return SentenceRenderer(sentence, rowsFor).render();
 }
 
 }  // namespace turkish

@@ -6,6 +6,7 @@
 #include "conjugation.h"
 #include "phrases.h"
 #include "sentenceanalysis.h"
+#include "timeexpressions.h"
 
 #include <QString>
 #include <vector>

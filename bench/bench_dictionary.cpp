@@ -6,7 +6,9 @@
 #include "dictionaryloader.h"
 #include "dictionarytable.h"
 #include "jet4writer.h"
+#include "linkparser.h"
 #include "sentence.h"
+#include "sentencecheck.h"
 #include "syntheticrows.h"
 #include "translation.h"
 
@@ -250,6 +252,68 @@ void BM_TenWordTurkishSentence(benchmark::State &state)
     state.SetLabel(turkish.toStdString());
 }
 BENCHMARK(BM_TenWordTurkishSentence)->Unit(benchmark::kMicrosecond);
+
+// A learner's twenty-word sentence: the analysis, the check (with one mistake, so that its
+// mend is made and checked again) and the Turkish, each on its own line; Link Grammar's
+// parse of the mend, which the check asks before it offers it, on a line of its own.
+const QString kTwentyWords = QStringLiteral(
+    "Yesterday evening my little brother and his two friends was carefully reading the long old letters in the "
+    "quiet garden");
+
+english::RowsFor bundledRowsFor()
+{
+    const dictionary::DictionaryTable &t = table(0);
+    return [&t](const QString &word) {
+        std::vector<english::WordRow> rows;
+        for (const auto &fields : t.rowsWithEntry(word))
+            rows.push_back({fields[0], fields[2], fields[1], fields[3]});
+        return rows;
+    };
+}
+
+void BM_TwentyWordAnalysis(benchmark::State &state)
+{
+    const english::RowsFor rowsFor = bundledRowsFor();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(english::analyseSentence(kTwentyWords, rowsFor).tense);
+    state.SetLabel(english::describe(english::analyseSentence(kTwentyWords, rowsFor)).toStdString());
+}
+BENCHMARK(BM_TwentyWordAnalysis)->Unit(benchmark::kMicrosecond);
+
+void BM_TwentyWordCheck(benchmark::State &state)
+{
+    const english::RowsFor rowsFor = bundledRowsFor();
+    english::SentenceCheck check;
+    for (auto _ : state) {
+        // The analysis included; the mend checked again, without the parser's line below.
+        const english::SentenceAnalysis analysis = english::analyseSentence(kTwentyWords, rowsFor);
+        check = english::checkSentence(kTwentyWords, analysis, nullptr, rowsFor, english::MendGate::OwnCheckOnly);
+    }
+    state.SetLabel((check.mended + (check.mendOffered ? " (offered)" : " (not offered)")).toStdString());
+}
+BENCHMARK(BM_TwentyWordCheck)->Unit(benchmark::kMicrosecond);
+
+void BM_TwentyWordTurkish(benchmark::State &state)
+{
+    const english::RowsFor rowsFor = bundledRowsFor();
+    const english::SentenceAnalysis analysis = english::analyseSentence(kTwentyWords, rowsFor);
+    QString turkish;
+    for (auto _ : state)
+        turkish = turkish::renderTurkish(analysis, rowsFor).text;
+    state.SetLabel(turkish.toStdString());
+}
+BENCHMARK(BM_TwentyWordTurkish)->Unit(benchmark::kMicrosecond);
+
+void BM_TwentyWordLinkGrammar(benchmark::State &state)
+{
+    const QString mended = english::checkSentence(kTwentyWords, nullptr, bundledRowsFor()).mended;
+    english::linkParse(mended);  // the dictionary loads once, on the first parse
+    bool complete = false;
+    for (auto _ : state)
+        complete = english::linkParse(mended).complete;
+    state.SetLabel(complete ? "complete linkage" : "no complete linkage");
+}
+BENCHMARK(BM_TwentyWordLinkGrammar)->Unit(benchmark::kMicrosecond);
 
 // Peak memory is measured in processes of their own (this program, started again), since
 // the other benchmarks' scans and freed tables would count in this one's peak.

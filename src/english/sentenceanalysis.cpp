@@ -124,6 +124,12 @@ private:
         return is(i, DictionaryClass::Adjective) || is(i, DictionaryClass::Noun) || m_words[std::size_t(i)].possessive;
     }
 
+    // A noun of the dictionary or a plural of one.
+    bool isNounWord(qsizetype i) const
+    {
+        return i < m_end && (is(i, DictionaryClass::Noun) || !m_lookup.singularOf(at(i)).isEmpty());
+    }
+
     // Whether `i` may be the verb after a subject: a form of a dictionary verb.
     bool mayBeVerb(qsizetype i) const
     {
@@ -494,9 +500,8 @@ private:
             return false;
         if (inList(WordList::PlaceAdverb, word) || inList(WordList::MidAdverb, word))
             return false;
-        const bool nominal = is(i, DictionaryClass::Noun) || !m_lookup.singularOf(word).isEmpty() ||
-            (is(i, DictionaryClass::Adjective) &&
-             (is(i + 1, DictionaryClass::Noun) || is(i + 1, DictionaryClass::Adjective)));
+        const bool nominal = isNounWord(i) ||
+            (is(i, DictionaryClass::Adjective) && (isNounWord(i + 1) || is(i + 1, DictionaryClass::Adjective)));
         if (!nominal)
             return !m_lookup.known(word) && !mayBeVerb(i) && word.front().isLetter() && isName(i);
         if (subject && mayBeVerb(i) && !inList(WordList::Determiner, at(i - 1))) {

@@ -22,7 +22,7 @@ std::pair<Person, Number> agreementOf(const SentenceAnalysis &s)
 }
 
 SentenceCheck check(const QString &text, const SentenceAnalysis &s, const SentenceAnalysis *joined,
-                    const RowsFor &rowsFor, bool offerMend)
+                    const RowsFor &rowsFor, bool offerMend, MendGate gate)
 {
     SentenceCheck result;
     if (!rowsFor) {
@@ -67,8 +67,8 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
         // A mend is offered only when it is right by our own check and by an independent
         // parser: else the finding stands alone.
         const SentenceAnalysis again = analyseSentence(result.mended, rowsFor);
-        result.mendOffered =
-            check(result.mended, again, joined, rowsFor, false).findings.isEmpty() && linkParse(result.mended).complete;
+        result.mendOffered = check(result.mended, again, joined, rowsFor, false, gate).findings.isEmpty() &&
+            (gate == MendGate::OwnCheckOnly || linkParse(result.mended).complete);
     }
     return result;
 }
@@ -81,9 +81,9 @@ SentenceCheck checkSentence(const QString &text, const SentenceAnalysis *joined,
 }
 
 SentenceCheck checkSentence(const QString &text, const SentenceAnalysis &typed, const SentenceAnalysis *joined,
-                            const RowsFor &rowsFor)
+                            const RowsFor &rowsFor, MendGate gate)
 {
-    return check(text, typed, joined, rowsFor, true);
+    return check(text, typed, joined, rowsFor, true, gate);
 }
 
 }  // namespace english

@@ -25,6 +25,10 @@ struct SentenceCheck {
     bool mendOffered = false;
 };
 
+// Whether a mend is offered only when Link Grammar links it too (the tutor's way), or on
+// our own check alone (for measuring the check apart from the parser).
+enum class MendGate { OwnCheckAndParser, OwnCheckOnly };
+
 // Checks `text`. `joined`, when the text is what the last join wrote, is the reading of the
 // pattern's slots: then the page's tense and form count (a Simple Present page's "she read"
 // wants "reads"); the words always come from the text. Without a dictionary (`rowsFor`
@@ -32,7 +36,7 @@ struct SentenceCheck {
 SentenceCheck checkSentence(const QString &text, const SentenceAnalysis *joined, const RowsFor &rowsFor);
 // The same, for a caller that has analysed `text` already (`typed` is analyseSentence(text)).
 SentenceCheck checkSentence(const QString &text, const SentenceAnalysis &typed, const SentenceAnalysis *joined,
-                            const RowsFor &rowsFor);
+                            const RowsFor &rowsFor, MendGate gate = MendGate::OwnCheckAndParser);
 
 // "a" or "an" before `word`, by its sound: an apple, an hour, a university, a one-way street.
 QString articleFor(const QString &word);

@@ -175,7 +175,14 @@ qsizetype readTimeExpression(const std::vector<Word> &words, qsizetype begin, qs
         if (first == QLatin1String("before") && begin + 1 < end)
             return begin;
         time = {single->kind, single->reference, false, {}};
-        return begin + 1;
+        // "yesterday evening", "tomorrow morning"
+        qsizetype i = begin + 1;
+        while (i < end &&
+               (first == QLatin1String("yesterday") || first == QLatin1String("tomorrow") ||
+                first == QLatin1String("today")) &&
+               inList(WordList::TimeUnit, at(i)) && !at(i).endsWith(u's'))
+            ++i;
+        return i;
     }
     // A preposition with a noun phrase of time.
     static const QSet<QString> timePrepositions = {"for",    "since", "by",   "at",     "on",    "in",

@@ -83,6 +83,8 @@ private slots:
     void wrongAnswers();
     void rightAnswersInOtherWords_data();
     void rightAnswersInOtherWords();
+    void comparedWords_data();
+    void comparedWords();
 };
 
 void TestExercise::everyTenseAndFormIsMade()
@@ -296,6 +298,18 @@ void TestExercise::rightAnswersInOtherWords_data()
                                         << "  DID   you open the DOOR ?";
     QTest::newRow("he for she, negative")
         << 0 << 1 << QStringList{"she", "doesn't", "read", "the book", "-", "-", "-"} << "He does not read the book.";
+    // The orders learners use: the time first, a manner adverb inside the verb group.
+    QTest::newRow("time first") << 10 << 0
+                                << QStringList{"he", "will", "have", "written", "a book", "-", "-", "tomorrow"}
+                                << "Tomorrow he will have written a book.";
+    QTest::newRow("time first, a comma") << 10 << 0
+                                         << QStringList{"he", "will", "have", "written", "a book", "-", "-", "tomorrow"}
+                                         << "Tomorrow, he will have written a book.";
+    QTest::newRow("manner inside the verb group")
+        << 1 << 0 << QStringList{"he", "is", "throwing", "the ball", "carefully", "-", "now"}
+        << "He is carefully throwing the ball now.";
+    QTest::newRow("'s as has") << 4 << 0 << QStringList{"Zeynep", "has", "read", "a book", "-", "-", "already"}
+                               << "Zeynep's already read a book.";
 }
 
 void TestExercise::rightAnswersInOtherWords()
@@ -309,6 +323,27 @@ void TestExercise::rightAnswersInOtherWords()
     QVERIFY(exercise);
     const exercise::Judgement judgement = exercise::judgeAnswer(*exercise, answer, rows);
     QVERIFY2(judgement.right, qPrintable(judgement.findings.join("; ") + judgement.difference));
+}
+
+void TestExercise::comparedWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("n't") << "She DOESN'T read." << QStringList{"she", "does", "not", "read"};
+    QTest::newRow("won't") << "I won't go" << QStringList{"i", "will", "not", "go"};
+    QTest::newRow("'s as has") << "He's gone home." << QStringList{"he", "has", "gone", "home"};
+    QTest::newRow("'s as is") << "  she's   reading ?" << QStringList{"she", "is", "reading"};
+    QTest::newRow("'d as had") << "I'd not worked." << QStringList{"i", "had", "not", "worked"};
+    QTest::newRow("'m") << "I'm" << QStringList{"i", "am"};
+    QTest::newRow("without the apostrophe") << "They dont swim" << QStringList{"they", "do", "not", "swim"};
+}
+
+void TestExercise::comparedWords()
+{
+    // The same words whichever way the learner writes them.
+    QFETCH(QString, text);
+    QFETCH(QStringList, words);
+    QCOMPARE(exercise::comparedWords(text), words);
 }
 
 QTEST_GUILESS_MAIN(TestExercise)

@@ -97,6 +97,8 @@ void checkCountedNouns(CheckContext &c)
                c.lookup.is(c.at(head + 1), DictionaryClass::Noun) && !c.lookup.is(c.at(head), DictionaryClass::Noun))
             ++head;
         const QString noun = c.at(head);
+        if (head == c.s.verbGroup.verb || c.s.verbGroup.auxiliaries.contains(head))
+            continue;  // "Two and two make four"
         if (noun.size() < 3 || !c.lookup.is(noun, DictionaryClass::Noun) || !c.lookup.singularOf(noun).isEmpty() ||
             numberValue(noun) || c.mend.touched(head) || c.s.words()[std::size_t(head)].possessive)
             continue;

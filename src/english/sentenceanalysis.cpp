@@ -326,8 +326,15 @@ private:
                 } else if (at(m_next) != QLatin1String("not")) {
                     m_s.questionWordIsSubject = true;
                 }
-            } else if (!startsNounGroup(m_next) && mayBeVerb(m_next)) {
-                m_s.questionWordIsSubject = true;  // "Who wants tea?", "What happened?"
+            } else if (mayBeVerb(m_next) && (!startsNounGroup(m_next) || verbBeforeItsComplement(m_next))) {
+                // "Who wants tea?", "What happened?", "Who lives here?", "Which bus goes there?"
+                m_s.questionWordIsSubject = true;
+                if (m_questionNoun.first >= 0) {
+                    readNounGroup(m_questionNoun.first, m_s.subjectGroup, true);
+                    m_s.subjectGroup.end = m_questionNoun.second;
+                    m_s.subject = joinedTyped(m_questionNoun.first, m_questionNoun.second);
+                    m_questionNoun = {-1, -1};
+                }
             }
             return;
         }
@@ -340,6 +347,17 @@ private:
             m_s.inverted = true;
             takeAuxiliary();
         }
+    }
+
+    // A finite verb form (lives, goes, happened) followed by what may come after a verb, not
+    // by a verb of its own: "Who lives here?", not "What books do you read?".
+    bool verbBeforeItsComplement(qsizetype i) const
+    {
+        const Form form = m_lookup.verbForm(at(i)).form;
+        if (form != Form::ThirdSingular && form != Form::Past && form != Form::PastOrParticiple)
+            return false;
+        return !isAuxiliaryWord(at(i + 1)) &&
+            !(startsNounGroup(i + 1) && mayBeVerb(i + 2) && !startsNounGroupOnly(i + 2));
     }
 
     // A word after an auxiliary that is the verb, not a subject: "Who is reading", "Who
@@ -378,9 +396,9 @@ private:
             !startsNounGroup(m_next))
             return;
         const qsizetype begin = m_next;
-        qsizetype end = nounGroupEnd(begin);
+        qsizetype end = nounGroupEnd(begin, true);  // a verb may follow: "Which bus goes there?"
         if (at(end) == QLatin1String("of") && startsNounGroup(end + 1))
-            end = nounGroupEnd(end + 1);  // what kind of music
+            end = nounGroupEnd(end + 1, true);  // what kind of music
         if (end == begin || (!isAuxiliaryWord(at(end)) && !mayBeVerb(end)))
             return;
         m_questionNoun = {begin, end};
@@ -471,6 +489,9 @@ private:
             if (commaAfter(head))
                 break;
         }
+        // A number alone is its own head: "Two and two make four".
+        if (head < 0 && i > begin && numberValue(at(i - 1)) && !startsNounGroup(i))
+            head = i - 1;
         if (head < 0) {
             group.end = i;
             group.head = i > begin ? i - 1 : -1;
@@ -535,8 +556,11 @@ private:
         static const QSet<QString> singularWords = {"news",      "everyone", "everybody", "someone",    "somebody",
                                                     "nobody",    "anyone",   "anybody",   "everything", "nothing",
                                                     "something", "anything", "maths",     "physics",    "economics"};
+        static const QSet<QString> possessives = {"mine", "yours", "his", "hers", "ours", "theirs"};
         const QString singular = m_lookup.singularOf(head);
-        if (singularWords.contains(head)) {
+        if (possessives.contains(head)) {
+            group.number = Number::Unknown;  // "Which car is yours?": as the thing it stands for
+        } else if (singularWords.contains(head)) {
             group.number = Number::Singular;
         } else if (pluralWords.contains(head) || (!singular.isEmpty() && singular != head)) {
             group.number = Number::Plural;
@@ -585,7 +609,10 @@ private:
     void readSubject()
     {
         const qsizetype begin = m_next;
-        if (at(begin) == QLatin1String("there") && isBeForm(at(begin + 1))) {
+        // "There is", and in a question "Are there": the existential "there".
+        const bool beBefore =
+            m_s.inverted && !m_s.verbGroup.auxiliaries.isEmpty() && isBeForm(at(m_s.verbGroup.auxiliaries.back()));
+        if (at(begin) == QLatin1String("there") && (isBeForm(at(begin + 1)) || beBefore)) {
             // "There are two cats": the noun phrase after "be" is what the verb agrees with.
             m_s.existential = true;
             m_s.subjectGroup.begin = begin;
@@ -620,10 +647,28 @@ private:
                     : Number::Plural;
             end = after;
         }
+        end = relativeClauseEnd(end);
         group.end = end;
         m_s.subjectGroup = group;
         m_s.subject = joinedTyped(begin, end);
         m_next = end;
+    }
+
+    // A relative clause after the subject's noun belongs to the subject: "The man who lives
+    // next door is", "The book that I read was". It ends before the main clause's auxiliary.
+    qsizetype relativeClauseEnd(qsizetype end) const
+    {
+        const QString word = at(end);
+        if (word != QLatin1String("who") && word != QLatin1String("that") && word != QLatin1String("which"))
+            return end;
+        constexpr qsizetype kLongest = 8;
+        bool ownVerb = false;
+        for (qsizetype i = end + 1; i < m_end && i <= end + kLongest; ++i) {
+            if (ownVerb && (isBeForm(at(i)) || inList(WordList::Modal, at(i)) || isHaveForm(at(i)) || isDoForm(at(i))))
+                return i;
+            ownVerb = ownVerb || (mayBeVerb(i) && !startsNounGroupOnly(i));
+        }
+        return end;
     }
 
     // ---- the verb group ----

@@ -96,6 +96,9 @@ QString expandS(const QString &next, const WordLookup &lookup)
         IrregularVerbTables::BaseOfPast(next) != IrregularVerbTables::BaseOf(next).value_or(QString());
     if (irregular && !adjectives.contains(next))
         return QStringLiteral("has");
+    // A participle like its base (run, come, become, read): he's come home.
+    if (IrregularVerbTables::BaseOf(next) && !adjectives.contains(next))
+        return QStringLiteral("has");
     if (participle && !lookup.is(next, DictionaryClass::Adjective))
         return QStringLiteral("has");
     return QStringLiteral("is");

@@ -98,7 +98,7 @@ QString WordLookup::singularOf(const QString &lower) const
     if (!irregular.isEmpty() && irregular != lower)
         return irregular;
     for (const QString &stem : pluralStems(lower))
-        if (is(stem, DictionaryClass::Noun) || is(stem, DictionaryClass::Pronoun))
+        if (is(stem, DictionaryClass::Noun))
             return stem;
     return {};
 }

@@ -275,6 +275,18 @@ const Mistake kMistakes[] = {
      "He must go now."},
     {"I saw he at the station.", "Nesne olarak özne zamiri kullanılmaz: “he” değil “him”.",
      "I saw him at the station."},
+    {"What time you get up?", "Soru cümlesi yardımcı fiille başlar: “do” öznenin önüne gelir.",
+     "What time do you get up?"},
+    {"He always is late.", "“always” gibi sıklık zarfları “be” fiilinden sonra gelir: “is always”.",
+     "He is always late."},
+    {"She plays often tennis.", "“often” gibi sıklık zarfları fiilden önce gelir: “often plays”.",
+     "She often plays tennis."},
+    {"I go to school at Monday.", "Zaman sözünde “at” değil “on” kullanılır: “on Monday”.",
+     "I go to school on Monday."},
+    {"I get up early at the morning.", "Zaman sözünde “at” değil “in” kullanılır: “in the morning”.",
+     "I get up early in the morning."},
+    {"He was born on 1990.", "Zaman sözünde “on” değil “in” kullanılır: “in 1990”.", "He was born in 1990."},
+    {"I sleep in night.", "Zaman sözünde “in” değil “at” kullanılır: “at night”.", "I sleep at night."},
 };
 
 }  // namespace

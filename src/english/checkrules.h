@@ -60,6 +60,8 @@ void checkMoreBeforeComparative(CheckContext &c);
 void checkPronounCase(CheckContext &c);
 void checkArticles(CheckContext &c);
 void checkNegation(CheckContext &c);
+void checkFrequencyAdverb(CheckContext &c);
+void checkTimePreposition(CheckContext &c);
 void checkOrder(CheckContext &c);
 
 }  // namespace english

@@ -6,6 +6,7 @@
 #include "verbforms.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace english {
 
@@ -228,6 +229,72 @@ void checkNegation(CheckContext &c)
             return;
         }
         negated = negated || word == QLatin1String("not") || word == QLatin1String("never");
+    }
+}
+
+// A frequency adverb stands after "be" ("He is always late") and before any other verb
+// ("She often plays tennis").
+void checkFrequencyAdverb(CheckContext &c)
+{
+    const VerbGroup &group = c.s.verbGroup;
+    if (group.verb < 0 || c.s.inverted || !group.auxiliaries.isEmpty() || c.mend.touched(group.verb))
+        return;
+    const bool be = isBeForm(c.at(group.verb));
+    for (const qsizetype adverb : group.midAdverbs) {
+        if (be && adverb + 1 == group.verb && inList(WordList::FrequencyAdverb, c.at(adverb))) {
+            c.find(QStringLiteral("%1 gibi sıklık zarfları “be” fiilinden sonra gelir: %2.")
+                       .arg(quoted(c.typed(adverb)), quoted(c.typed(group.verb) + u' ' + c.typed(adverb))));
+            c.mend.moveBefore(group.verb, adverb);
+            return;
+        }
+    }
+    if (be)
+        return;
+    for (const Phrase &phrase : c.s.phrases) {
+        if (phrase.begin != group.verb + 1 || phrase.end != phrase.begin + 1 ||
+            !inList(WordList::FrequencyAdverb, c.at(phrase.begin)) || phrase.begin + 1 >= c.s.clauseEnd)
+            continue;
+        c.find(QStringLiteral("%1 gibi sıklık zarfları fiilden önce gelir: %2.")
+                   .arg(quoted(c.typed(phrase.begin)), quoted(c.typed(phrase.begin) + u' ' + c.typed(group.verb))));
+        c.mend.moveBefore(phrase.begin, group.verb);
+        return;
+    }
+}
+
+// The preposition of a point in time: on a day or a date, in a month, a year, a season or a
+// part of the day, at a clock time, at night, at noon.
+void checkTimePreposition(CheckContext &c)
+{
+    static const QSet<QString> partsOfDay = {"morning", "afternoon", "evening"};
+    static const QSet<QString> atWords = {"night", "noon", "midnight", "weekend"};
+    static const QSet<QString> months = {"january", "february", "march",     "april",   "may",      "june",
+                                         "july",    "august",   "september", "october", "november", "december",
+                                         "summer",  "winter",   "spring",    "autumn"};
+    for (const Phrase &phrase : c.s.phrases) {
+        const QString preposition = c.at(phrase.begin);
+        if (phrase.begin < 0 || phrase.end - phrase.begin < 2 ||
+            (preposition != QLatin1String("at") && preposition != QLatin1String("in") &&
+             preposition != QLatin1String("on")))
+            continue;
+        const QString first = c.at(phrase.begin + 1);
+        const QString last = c.at(phrase.end - 1);
+        const bool bare = phrase.end - phrase.begin == 2;
+        const bool the = first == QLatin1String("the") && phrase.end - phrase.begin == 3;
+        QString right;
+        if (bare && inList(WordList::Weekday, last) && !months.contains(last) &&
+            !QStringList{"breakfast", "lunch", "dinner", "midnight", "noon", "christmas", "easter"}.contains(last))
+            right = QStringLiteral("on");  // on Monday
+        else if ((bare && (months.contains(last) || (numberValue(last) && *numberValue(last) >= 1000))) ||
+                 (the && partsOfDay.contains(last)))
+            right = QStringLiteral("in");  // in May, in 2010, in the morning
+        else if (bare && atWords.contains(last) && last != QLatin1String("weekend"))
+            right = QStringLiteral("at");  // at night
+        if (right.isEmpty() || right == preposition)
+            continue;
+        const QString rest = phrase.text.section(u' ', 1);
+        c.find(QStringLiteral("Zaman sözünde %1 değil %2 kullanılır: %3.")
+                   .arg(quoted(c.typed(phrase.begin)), quoted(right), quoted(right + u' ' + rest)));
+        c.mend.replaceWord(phrase.begin, right);
     }
 }
 

@@ -399,7 +399,11 @@ private:
         qsizetype end = nounGroupEnd(begin, true);  // a verb may follow: "Which bus goes there?"
         if (at(end) == QLatin1String("of") && startsNounGroup(end + 1))
             end = nounGroupEnd(end + 1, true);  // what kind of music
-        if (end == begin || (!isAuxiliaryWord(at(end)) && !mayBeVerb(end)))
+        // The noun ends where the auxiliary, the verb or (in a question typed in statement
+        // order, "What time you get up?") the subject starts.
+        const std::optional<PronounInfo> pronoun = pronounInfo(at(end));
+        const bool subjectFollows = (pronoun && !pronoun->objective) || isName(end);
+        if (end == begin || (!isAuxiliaryWord(at(end)) && !mayBeVerb(end) && !subjectFollows))
             return;
         m_questionNoun = {begin, end};
         m_next = end;

@@ -56,11 +56,13 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
     checkFormAfterAuxiliary(c);
     checkTenseAgainstTime(c);
     checkSinceAndFor(c);
+    checkTimePreposition(c);
     checkCountedNouns(c);
     checkMoreBeforeComparative(c);
     checkPronounCase(c);
     checkArticles(c);
     checkNegation(c);
+    checkFrequencyAdverb(c);
     checkOrder(c);
     result.mended = mend.text(question || !s.questionWord.isEmpty() || (tagged && typedQuestion));
     if (offerMend && !result.findings.isEmpty()) {

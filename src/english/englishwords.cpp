@@ -88,6 +88,7 @@ const ListRow kLists[] = {
                               "encouraging", "worrying", "interesting", "astonishing", "exhausting",
                               "entertaining", "refreshing", "challenging", "welcoming", "outstanding",
                               "promising", "demanding", "convincing", "frustrating", "inspiring", "touching"}},
+    {WordList::PossessivePronoun, {"mine", "yours", "his", "hers", "ours", "theirs"}},
 };
 
 constexpr std::array<std::pair<const char *, const char *>, 14> kIrregularPlurals = {{

@@ -42,6 +42,7 @@ enum class WordList {
     CoordinatedClause,  // but, so, and, or before a second subject
     CountDeterminer,  // numbers above one and the words that count like them: two, many, several
     IngAdjective,  // adjectives in -ing that "be" links: interesting, boring, amazing
+    PossessivePronoun,  // mine, yours, hers, ours, theirs
 };
 
 bool inList(WordList list, const QString &lower);

@@ -13,7 +13,8 @@ bool isCapitalised(const QString &text) { return !text.isEmpty() && text.front()
 
 QString capitalisedLike(const QString &model, QString text)
 {
-    if (isCapitalised(model) && !text.isEmpty())
+    // "I" is a capital wherever it stands: what replaces it keeps its own case.
+    if (isCapitalised(model) && model != QLatin1String("I") && !text.isEmpty())
         text.front() = text.front().toUpper();
     return text;
 }
@@ -44,6 +45,8 @@ Mend::Mend(const SentenceAnalysis &sentence)
     }
     for (const Word &word : sentence.text.words)
         m_words.push_back(word.lower);
+    if (!sentence.text.words.empty())
+        m_firstWordToken = sentence.text.words.front().token;
     m_touched.assign(m_words.size(), false);
 }
 
@@ -108,6 +111,7 @@ QString Mend::text(bool question) const
         QString text;
         bool word;
         bool spaceBefore;
+        bool wasFirst = false;  // the first word as typed, which may lose its capital
     };
     std::vector<Out> out;
     QSet<qsizetype> movedTokens;
@@ -116,13 +120,13 @@ QString Mend::text(bool question) const
     for (std::size_t t = 0; t < m_pieces.size(); ++t) {
         for (const auto &[token, before] : m_moves)
             if (before == qsizetype(t))
-                out.push_back({m_pieces[std::size_t(token)].text, true, true});
+                out.push_back({m_pieces[std::size_t(token)].text, true, true, token == m_firstWordToken});
         const Piece &piece = m_pieces[t];
         for (const QString &inserted : piece.before)
             out.push_back({inserted, true, true});
         if (movedTokens.contains(qsizetype(t)) || piece.text.isEmpty())
             continue;
-        out.push_back({piece.text, piece.word, piece.spaceBefore});
+        out.push_back({piece.text, piece.word, piece.spaceBefore, qsizetype(t) == m_firstWordToken});
     }
     // The end mark: a question ends in "?", a statement in "." (or the "!" typed).
     while (!out.empty() && !out.back().word && out.back().text != QLatin1String("!") &&
@@ -137,13 +141,16 @@ QString Mend::text(bool question) const
             piece.front() = u'I';
         if (first && out[i].word) {
             piece.front() = piece.front().toUpper();
-        } else if (out[i].word && i > 0 && isFunctionWord(piece.toLower()) && isCapitalised(piece) &&
-                   m_sentence.text.tokens.size() > 0 && piece.size() > 1 && piece != piece.toUpper()) {
+        } else if (out[i].word && out[i].wasFirst && isFunctionWord(piece.toLower()) && piece != piece.toUpper()) {
+            // "She is reading?" → "Is she reading?"; a name keeps its capital (What did Can buy?).
             piece = piece.toLower();
-        } else if (out[i].word && isFunctionWord(piece.toLower()) && piece.size() == 1 && piece != QLatin1String("I")) {
+        } else if (out[i].word && out[i].wasFirst && piece == QLatin1String("A")) {
             piece = piece.toLower();
         }
-        if (!text.isEmpty() && (out[i].word ? true : out[i].spaceBefore || !attachesLeft(piece)))
+        // The blanks as typed, one at most: "6 p.m.", "6:30, and"; a new word after a blank.
+        const bool afterWord = i > 0 && out[i - 1].word;
+        if (!text.isEmpty() &&
+            (out[i].spaceBefore || (out[i].word && afterWord) || (!out[i].word && !attachesLeft(piece))))
             text += u' ';
         text += piece;
         first = first && !out[i].word;

@@ -43,6 +43,7 @@ private:
     std::vector<QString> m_words;  // each word's lower-case text now; empty when removed
     std::vector<bool> m_touched;
     std::vector<std::pair<qsizetype, qsizetype>> m_moves;  // token, before token
+    qsizetype m_firstWordToken = -1;
 };
 
 }  // namespace english

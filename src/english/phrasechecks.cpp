@@ -93,11 +93,18 @@ void checkCountedNouns(CheckContext &c)
             continue;
         if (count == QLatin1String("these") || count == QLatin1String("those") || c.at(i - 1) == QLatin1String("the"))
             continue;  // "these" before a singular is another mistake; "the two" stands alone
+        const qsizetype nextToken = c.s.words()[std::size_t(i)].token + 1;
+        const bool commaAfter = nextToken < qsizetype(c.s.text.tokens.size()) &&
+            c.s.text.tokens[std::size_t(nextToken)].text == QLatin1String(",");
+        if ((value && *value >= 1000) || commaAfter)
+            continue;  // a year, or a number a comma ends: "By 2030, Can will"
         qsizetype head = i + 1;
         while (head + 1 < c.s.clauseEnd && c.lookup.is(c.at(head), DictionaryClass::Adjective) &&
                c.lookup.is(c.at(head + 1), DictionaryClass::Noun) && !c.lookup.is(c.at(head), DictionaryClass::Noun))
             ++head;
         const QString noun = c.at(head);
+        if (c.typed(head).front().isUpper())
+            continue;  // a name
         if (head == c.s.verbGroup.verb || c.s.verbGroup.auxiliaries.contains(head))
             continue;  // "Two and two make four"
         if (noun.size() < 3 || !c.lookup.is(noun, DictionaryClass::Noun) || !c.lookup.singularOf(noun).isEmpty() ||

@@ -21,6 +21,18 @@ bool isPerfectTense(Tense tense)
         tense == Tense::FuturePerfectContinuous;
 }
 
+QString SentenceAnalysis::textOf(qsizetype begin, qsizetype end) const
+{
+    QString joined;
+    for (qsizetype i = std::max<qsizetype>(begin, 0); i < end && i < qsizetype(text.words.size()); ++i) {
+        const Word &word = text.words[std::size_t(i)];
+        if (i > begin && text.words[std::size_t(i - 1)].token != word.token)
+            joined += u' ';
+        joined += word.typed;
+    }
+    return joined;
+}
+
 std::vector<TimeExpression> SentenceAnalysis::times() const
 {
     std::vector<TimeExpression> found;
@@ -83,6 +95,8 @@ private:
             inList(WordList::QuestionWord, word.lower) || isAuxiliaryWord(word.lower) ||
             inList(WordList::Preposition, word.lower))
             return false;
+        if (word.lower != word.lower.toLower())
+            return true;  // a name that looks like a modal
         const bool sentenceStart = i == 0 || m_startsAfterComma.contains(i);
         if (!sentenceStart)
             return true;
@@ -287,19 +301,7 @@ private:
         return m_s.phrases.back();
     }
 
-    // The typed words [begin, end) with their contractions put back together.
-    QString joinedTyped(qsizetype begin, qsizetype end) const
-    {
-        QString text;
-        for (qsizetype i = begin; i < end; ++i) {
-            const Word &word = m_words[std::size_t(i)];
-            const bool sameToken = i > begin && m_words[std::size_t(i - 1)].token == word.token;
-            if (i > begin && !sameToken)
-                text += u' ';
-            text += word.typed;
-        }
-        return text;
-    }
+    QString joinedTyped(qsizetype begin, qsizetype end) const { return m_s.textOf(begin, end); }
 
     // ---- the question word ----
     void readQuestionStart()
@@ -560,9 +562,8 @@ private:
         static const QSet<QString> singularWords = {"news",      "everyone", "everybody", "someone",    "somebody",
                                                     "nobody",    "anyone",   "anybody",   "everything", "nothing",
                                                     "something", "anything", "maths",     "physics",    "economics"};
-        static const QSet<QString> possessives = {"mine", "yours", "his", "hers", "ours", "theirs"};
         const QString singular = m_lookup.singularOf(head);
-        if (possessives.contains(head)) {
+        if (inList(WordList::PossessivePronoun, head)) {
             group.number = Number::Unknown;  // "Which car is yours?": as the thing it stands for
         } else if (singularWords.contains(head)) {
             group.number = Number::Singular;
@@ -635,6 +636,7 @@ private:
         }
         NounGroup group;
         qsizetype end = readNounGroup(begin, group, true);
+        const qsizetype coreEnd = end;
         // A prepositional phrase inside the subject: "The people in this city are", "One of
         // my friends is". Its noun is not what the verb agrees with.
         while (inList(WordList::Preposition, at(end)) && startsNounGroup(end + 1) && !group.pronoun) {
@@ -653,6 +655,7 @@ private:
         }
         end = relativeClauseEnd(end);
         group.end = end;
+        group.modifierBegin = coreEnd < end && at(coreEnd) != QLatin1String("of") ? coreEnd : -1;
         m_s.subjectGroup = group;
         m_s.subject = joinedTyped(begin, end);
         m_next = end;
@@ -810,7 +813,8 @@ private:
     bool isVerbAfterBe(qsizetype i) const
     {
         const QString word = at(i);
-        if (!m_lookup.hasDictionary() || startsNounGroupOnly(i) || isName(i) || inList(WordList::Preposition, word))
+        if (!m_lookup.hasDictionary() || startsNounGroupOnly(i) || isName(i) || inList(WordList::Preposition, word) ||
+            inList(WordList::PossessivePronoun, word))
             return false;
         if (IrregularVerbTables::BaseOfPast(word) || IrregularVerbTables::BaseOf(word))
             return !is(i, DictionaryClass::Adjective) || !is(i, DictionaryClass::Verb) ||
@@ -1059,11 +1063,36 @@ private:
 
 }  // namespace
 
+// A capitalised modal that is a name (Can, May, Will): inside the sentence, or first before
+// another auxiliary or a verb that has taken an ending ("Can never drinks coffee"). Its
+// lower-case form stays capitalised, so that no list takes it for the modal.
+void markModalNames(std::vector<Word> &words, const WordLookup &lookup)
+{
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        Word &word = words[i];
+        if (word.contracted || word.typed.size() < 2 || !word.typed.front().isUpper() ||
+            word.typed == word.typed.toUpper() || !inList(WordList::Modal, word.lower))
+            continue;
+        std::size_t next = i + 1;
+        while (next < words.size() && inList(WordList::MidAdverb, words[next].lower))
+            ++next;
+        const QString following = next < words.size() ? words[next].lower : QString();
+        const std::optional<PronounInfo> pronoun = pronounInfo(following);
+        const WordLookup::Form form = lookup.verbForm(following).form;
+        const bool name = i > 0
+            ? !(pronoun && !pronoun->objective) && !inList(WordList::Determiner, following)
+            : isAuxiliaryWord(following) || form == WordLookup::Form::ThirdSingular || form == WordLookup::Form::Past;
+        if (name)
+            word.lower = word.typed;
+    }
+}
+
 SentenceAnalysis analyseSentence(const QString &text, const RowsFor &rowsFor)
 {
     const WordLookup lookup(rowsFor);
     SentenceAnalysis sentence;
     sentence.text = tokenise(text, lookup);
+    markModalNames(sentence.text.words, lookup);
     sentence.dictionaryMissing = !rowsFor;
     Reader reader(sentence, lookup);
     reader.read();

@@ -86,6 +86,9 @@ struct NounGroup {
     bool name = false;  // a capitalised word the dictionary has no lower-case row for
     bool coordinated = false;  // "X and Y"
     qsizetype countWord = -1;  // a number or "many" before the head: "two books"
+    // Where a phrase after the head starts: "in this city" of "the people in this city", "who
+    // lives next door" of "the man who lives next door"; -1 when none.
+    qsizetype modifierBegin = -1;
     bool empty() const { return begin < 0 || begin == end; }
 };
 
@@ -129,6 +132,8 @@ struct SentenceAnalysis {
     {
         return i >= 0 && i < qsizetype(text.words.size()) ? text.words[std::size_t(i)].lower : QString();
     }
+    // The typed words [begin, end), a contraction's two written together: "She's gone".
+    QString textOf(qsizetype begin, qsizetype end) const;
     // The time expressions of the phrases.
     std::vector<TimeExpression> times() const;
     // The first auxiliary or, without one, the main verb: the word that agrees with the subject.

@@ -74,6 +74,7 @@ public:
         m_s.negative = !m_s.verbGroup.negations.isEmpty();
         m_s.clauseEnd = m_end;
         m_s.weatherIt = isWeatherIt();
+        m_s.imperative = isImperative();
     }
 
 private:
@@ -404,7 +405,8 @@ private:
         // The noun ends where the auxiliary, the verb or (in a question typed in statement
         // order, "What time you get up?") the subject starts.
         const std::optional<PronounInfo> pronoun = pronounInfo(at(end));
-        const bool subjectFollows = (pronoun && !pronoun->objective) || isName(end);
+        const bool subjectFollows =
+            (pronoun && !pronoun->objective) || isName(end) || (inList(WordList::Determiner, at(end)) && end > begin);
         if (end == begin || (!isAuxiliaryWord(at(end)) && !mayBeVerb(end) && !subjectFollows))
             return;
         m_questionNoun = {begin, end};
@@ -628,7 +630,14 @@ private:
             m_next = begin + 1;
             return;
         }
-        if (!startsNounGroup(begin) ||
+        // A base verb right before a determiner or an object pronoun is a command's verb:
+        // "Close the window.", "Help me."
+        const std::optional<PronounInfo> objectNext = pronounInfo(at(begin + 1));
+        const bool commandVerb = m_lookup.verbForm(at(begin)).form == Form::Base && is(begin, DictionaryClass::Verb) &&
+            !isName(begin) && !pronounInfo(at(begin)) &&
+            ((inList(WordList::Determiner, at(begin + 1)) && at(begin + 1) != QLatin1String("that")) ||
+             (objectNext && objectNext->objective));
+        if (!startsNounGroup(begin) || commandVerb ||
             (mayBeVerb(begin) && !is(begin, DictionaryClass::Noun) && !pronounInfo(at(begin)) && !isName(begin) &&
              !inList(WordList::Determiner, at(begin)))) {
             m_s.subjectGroup.begin = m_s.subjectGroup.end = begin;
@@ -789,6 +798,8 @@ private:
                 return true;
             // A past form or a bare verb after have is a wrong participle (have went, have
             // write): have is still its auxiliary.
+            if (form.form == Form::Base && is(next, DictionaryClass::Verb) && startsNounGroupOnly(next + 1))
+                return true;  // "I have finish my homework": a verb with its own object
             return form.form == Form::Past || !m_lookup.regularisedIrregular(following).base.isEmpty() ||
                 (form.form == Form::Base && !is(next, DictionaryClass::Noun) &&
                  !is(next, DictionaryClass::Adjective)) ||
@@ -823,6 +834,9 @@ private:
         if (form.form == Form::PastOrParticiple)
             return true;  // a passive: "was painted", "is tired" (both read the same way)
         // A verb that is no adjective or adverb (is play); a noun may be one too (is work).
+        // With -s it is a verb of the Simple Present: "She is works in a hospital".
+        if (form.form == Form::ThirdSingular && !is(i, DictionaryClass::Adjective))
+            return true;
         return form.form == Form::Base && !is(i, DictionaryClass::Adjective) && !is(i, DictionaryClass::Adverb) &&
             !(is(i, DictionaryClass::Noun) && startsNounGroupOnly(i - 1));
     }
@@ -1035,6 +1049,28 @@ private:
             if (phrase.time.reference == TimeReference::Past)
                 return true;
         return false;
+    }
+
+    // A command: no subject, and the sentence starts with a base verb, "please", "let's",
+    // or "do" or "don't" before one ("Don't be late!").
+    bool isImperative() const
+    {
+        if (!m_s.subjectGroup.empty() || m_s.question || !m_s.questionWord.isEmpty() || m_s.verbGroup.verb < 0)
+            return false;
+        qsizetype first = 0;
+        while (first < m_end && (at(first) == QLatin1String("please") || at(first) == QLatin1String("just")))
+            ++first;
+        for (const Phrase &phrase : m_s.phrases)
+            if (phrase.fronted && phrase.begin == first)
+                first = phrase.end;
+        const VerbGroup &group = m_s.verbGroup;
+        if (!group.auxiliaries.isEmpty() && group.auxiliaries.front() == first && isDoForm(at(first)) &&
+            at(first) != QLatin1String("did") && at(first) != QLatin1String("does"))
+            return m_lookup.verbForm(at(group.verb)).form == Form::Base || at(group.verb) == QLatin1String("be");
+        if (at(first) == QLatin1String("let's") || at(first) == QLatin1String("let"))
+            return true;
+        return group.auxiliaries.isEmpty() && group.verb == first &&
+            (m_lookup.verbForm(at(first)).form == Form::Base || at(first) == QLatin1String("be"));
     }
 
     bool isWeatherIt() const

@@ -120,6 +120,7 @@ struct SentenceAnalysis {
     NounGroup subjectGroup;
     bool existential = false;  // "There is a cat": the subject for agreement follows the verb
     bool weatherIt = false;  // "It is raining", "It was cold"
+    bool imperative = false;  // "Close the door.", "Don't be late!", "Please sit down."
     QString verb;  // the main verb as typed: "reading", "seen", "reads"
     VerbGroup verbGroup;
     std::vector<Phrase> phrases;  // fronted ones first, then those after the verb

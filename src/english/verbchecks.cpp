@@ -78,7 +78,7 @@ void checkMissingVerbOrSubject(CheckContext &c)
     const bool beMissing = c.s.verbGroup.verb < 0 && !c.s.subjectGroup.empty() && c.s.subjectGroup.end < c.s.clauseEnd;
     if (c.s.verbGroup.verb < 0 && !beMissing)
         c.find(QStringLiteral("Cümlede fiil yok."));
-    if (c.s.subjectGroup.empty() && c.s.questionWord.isEmpty())
+    if (c.s.subjectGroup.empty() && c.s.questionWord.isEmpty() && !c.s.imperative)
         c.find(QStringLiteral("Cümlede özne yok."));
 }
 
@@ -206,8 +206,9 @@ void checkBeBeforeBaseVerb(CheckContext &c)
     const Form form = c.lookup.verbForm(verb).form;
     if ((form != Form::Base && form != Form::ThirdSingular) || IrregularVerbTables::BaseOf(verb) == verb)
         return;
+    // "She is works": the -s says the learner meant the Simple Present.
     const bool stative = inList(WordList::Stative, group.lemma);
-    if (!stative && !habitual(c))
+    if (!stative && !habitual(c) && form != Form::ThirdSingular)
         return;
     const bool past = c.at(be) == QLatin1String("was") || c.at(be) == QLatin1String("were");
     const QString right = simpleForm(c, group.lemma, past);
@@ -278,9 +279,14 @@ void checkAuxiliaryChain(CheckContext &c)
         const QString before = c.at(words[k - 1]);
         const QString word = c.at(words[k]);
         QString right;
-        if ((inList(WordList::Modal, before) || isDoForm(before)) && word == QLatin1String("been"))
-            right = QStringLiteral("be");
-        else if (isHaveForm(before) && word == QLatin1String("be"))
+        if ((inList(WordList::Modal, before) || isDoForm(before)) && word == QLatin1String("been")) {
+            // With a time counted up to then the perfect is meant: "will have been married for ten years".
+            const std::vector<TimeExpression> times = c.s.times();
+            const bool upToThen = std::any_of(times.begin(), times.end(), [](const TimeExpression &t) {
+                return t.kind == TimeKind::Since || (t.kind == TimeKind::Duration && t.lengthOfTime);
+            });
+            right = upToThen && inList(WordList::Modal, before) ? QStringLiteral("have been") : QStringLiteral("be");
+        } else if (isHaveForm(before) && word == QLatin1String("be"))
             right = QStringLiteral("been");
         if (right.isEmpty() || c.mend.touched(words[k]))
             continue;

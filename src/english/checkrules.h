@@ -12,6 +12,7 @@ namespace english {
 
 struct CheckContext {
     const SentenceAnalysis &s;
+    const RowsFor &rowsFor;
     const SentenceAnalysis *joined;  // the page's reading of a joined sentence
     const WordLookup &lookup;
     Mend &mend;
@@ -51,6 +52,9 @@ void checkBareIng(CheckContext &c);
 void checkAuxiliaryChain(CheckContext &c);
 void checkFormAfterAuxiliary(CheckContext &c);
 void checkTenseAgainstTime(CheckContext &c);
+void checkParticipleAsPast(CheckContext &c);
+void checkModalWithS(CheckContext &c);
+void checkUsedTo(CheckContext &c);
 
 // Checks of the other words (phrasechecks.cpp).
 void checkApostrophes(CheckContext &c);
@@ -63,5 +67,17 @@ void checkNegation(CheckContext &c);
 void checkFrequencyAdverb(CheckContext &c);
 void checkTimePreposition(CheckContext &c);
 void checkOrder(CheckContext &c);
+
+// Word choice (lexicalchecks.cpp).
+void checkUncountables(CheckContext &c);
+void checkVerbPreposition(CheckContext &c);
+void checkSayTell(CheckContext &c);
+void checkPredicateArticle(CheckContext &c);
+
+// The clause before or after the one read (clausechecks.cpp).
+void checkSubordinateClauses(CheckContext &c);
+
+// "a" or "an" before a word (sentencecheck.h has it for callers outside).
+QString articleForWord(const QString &word);
 
 }  // namespace english

@@ -89,7 +89,24 @@ const ListRow kLists[] = {
                               "entertaining", "refreshing", "challenging", "welcoming", "outstanding",
                               "promising", "demanding", "convincing", "frustrating", "inspiring", "touching"}},
     {WordList::PossessivePronoun, {"mine", "yours", "his", "hers", "ours", "theirs"}},
+    {WordList::Uncountable, {"information", "advice", "furniture", "homework", "housework", "luggage", "baggage",
+                             "equipment", "knowledge", "money", "music", "news", "water", "bread", "rice", "milk",
+                             "coffee", "tea", "sugar", "weather", "traffic", "research", "progress", "fun",
+                             "food", "happiness", "hair", "space", "english", "turkish", "meat", "cheese",
+                             "butter", "salt", "health", "luck", "staff",
+                             "evidence", "scenery", "jewellery", "jewelry", "clothing", "rubbish", "garbage",
+                             "vocabulary", "grammar", "homework", "education", "electricity", "petrol", "oil"}},
 };
+
+struct VerbPreposition {
+    const char *verb;
+    const char *preposition;
+};
+constexpr std::array<VerbPreposition, 12> kVerbPrepositions = {{
+    {"listen", "to"}, {"wait", "for"}, {"look", "at"}, {"depend", "on"}, {"belong", "to"}, {"reply", "to"},
+    {"laugh", "at"}, {"apologise", "to"}, {"apologize", "to"}, {"complain", "about"}, {"agree", "with"},
+    {"arrive", "at"},
+}};
 
 constexpr std::array<std::pair<const char *, const char *>, 14> kIrregularPlurals = {{
     {"child", "children"}, {"man", "men"}, {"woman", "women"}, {"person", "people"}, {"foot", "feet"},
@@ -128,6 +145,14 @@ std::optional<PronounInfo> pronounInfo(const QString &lower)
 }
 
 bool inList(WordList list, const QString &lower) { return lists().value(list).contains(lower); }
+
+QString prepositionOfVerb(const QString &lemma)
+{
+    for (const VerbPreposition &row : kVerbPrepositions)
+        if (lemma == QLatin1String(row.verb))
+            return QString::fromLatin1(row.preposition);
+    return {};
+}
 
 bool isBeForm(const QString &lower)
 {

@@ -43,7 +43,12 @@ enum class WordList {
     CountDeterminer,  // numbers above one and the words that count like them: two, many, several
     IngAdjective,  // adjectives in -ing that "be" links: interesting, boring, amazing
     PossessivePronoun,  // mine, yours, hers, ours, theirs
+    Uncountable,  // nouns without a plural: information, advice, homework, …
 };
+
+// The preposition a verb takes before its object: listen to, wait for, look at; empty for a
+// verb that takes its object directly.
+QString prepositionOfVerb(const QString &lemma);
 
 bool inList(WordList list, const QString &lower);
 

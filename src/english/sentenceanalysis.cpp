@@ -225,6 +225,11 @@ private:
             const qsizetype start = m_next;
             if (inList(WordList::QuestionWord, at(start)))
                 return;
+            if (at(start) == QLatin1String("please") && start + 1 < m_end) {
+                addPhrase(Role::MannerAdverb, start, start + 1, true);  // "Please close the door."
+                m_next = start + 1;
+                continue;
+            }
             TimeExpression time;
             qsizetype end = readTimeExpression(m_words, start, m_end, time);
             Role role = Role::TimeAdverb;
@@ -637,7 +642,17 @@ private:
             !isName(begin) && !pronounInfo(at(begin)) &&
             ((inList(WordList::Determiner, at(begin + 1)) && at(begin + 1) != QLatin1String("that")) ||
              (objectNext && objectNext->objective));
-        if (!startsNounGroup(begin) || commandVerb ||
+        // "Wait for the bus.": before a preposition, when no other verb follows.
+        bool laterVerb = false;
+        for (qsizetype i = begin + 1; i < m_end && !laterVerb; ++i)
+            laterVerb = isAuxiliaryWord(at(i));
+        const bool commandBeforePreposition = m_lookup.verbForm(at(begin)).form == Form::Base &&
+            is(begin, DictionaryClass::Verb) && !isName(begin) && inList(WordList::Preposition, at(begin + 1)) &&
+            !laterVerb && begin == 0;
+        // "Look!", "Stop!": a verb alone.
+        const bool verbAlone = begin + 1 == m_end && m_lookup.verbForm(at(begin)).form == Form::Base &&
+            is(begin, DictionaryClass::Verb) && !isName(begin) && !pronounInfo(at(begin));
+        if (!startsNounGroup(begin) || commandVerb || commandBeforePreposition || verbAlone ||
             (mayBeVerb(begin) && !is(begin, DictionaryClass::Noun) && !pronounInfo(at(begin)) && !isName(begin) &&
              !inList(WordList::Determiner, at(begin)))) {
             m_s.subjectGroup.begin = m_s.subjectGroup.end = begin;
@@ -712,6 +727,7 @@ private:
             } else if ((word == QLatin1String("used") || word == QLatin1String("use")) &&
                        following == QLatin1String("to") && mayBeVerb(m_next + 2) && !startsNounGroupOnly(m_next + 2)) {
                 group.usedTo = true;
+                group.usedToWord = m_next;
                 m_next += 2;
                 continue;
             } else if (isChainAuxiliary(m_next)) {
@@ -719,7 +735,9 @@ private:
                 if (inList(WordList::Modal, word) && word != QLatin1String("will") && word != QLatin1String("shall"))
                     group.modal = word;
             } else if (word == QLatin1String("to") && !group.auxiliaries.isEmpty() &&
-                       inList(WordList::Modal, at(group.auxiliaries.back())) && mayBeVerb(m_next + 1)) {
+                       (inList(WordList::Modal, at(group.auxiliaries.back())) ||
+                        isDoForm(at(group.auxiliaries.back()))) &&
+                       mayBeVerb(m_next + 1)) {
                 group.strayTo = m_next;  // "will to go": a mistake the check names
             } else {
                 return;
@@ -806,7 +824,8 @@ private:
                 (form.form == Form::ThirdSingular && !is(next, DictionaryClass::Noun));
         }
         if (isDoForm(word))
-            return following == QLatin1String("not") || (mayBeVerb(next) && !startsNounGroupOnly(next));
+            return following == QLatin1String("not") || (mayBeVerb(next) && !startsNounGroupOnly(next)) ||
+                (following == QLatin1String("to") && at(i + 1) == QLatin1String("not") && mayBeVerb(next + 1));
         // A form of be: before -ing, "going", a participle (a passive) or, as a mistake, a
         // bare verb ("is read", "am agree"); before anything else it is the main verb.
         const WordLookup::VerbForm form = m_lookup.verbForm(following);
@@ -837,8 +856,24 @@ private:
         // With -s it is a verb of the Simple Present: "She is works in a hospital".
         if (form.form == Form::ThirdSingular && !is(i, DictionaryClass::Adjective))
             return true;
+        // A noun for a person that is a verb too (doctor, cook, nurse) is a predicate with its
+        // article left out: "He is doctor".
+        if (form.form == Form::Base && is(i, DictionaryClass::Noun) && isPersonNoun(word) &&
+            !startsNounGroupOnly(i + 1))
+            return false;
         return form.form == Form::Base && !is(i, DictionaryClass::Adjective) && !is(i, DictionaryClass::Adverb) &&
             !(is(i, DictionaryClass::Noun) && startsNounGroupOnly(i - 1));
+    }
+
+    static bool isPersonNoun(const QString &word)
+    {
+        static const QSet<QString> people = {"nurse",  "cook",   "judge",  "guide", "coach",    "pilot",     "host",
+                                             "model",  "spy",    "guard",  "star",  "champion", "volunteer", "chef",
+                                             "mother", "father", "parent", "nanny", "butcher",  "witness"};
+        for (const char *ending : {"or", "er", "eer", "ee", "ist", "ian"})
+            if (word.endsWith(QLatin1String(ending)))
+                return true;
+        return people.contains(word);
     }
 
     void decideMainVerb()

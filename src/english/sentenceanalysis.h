@@ -100,6 +100,7 @@ struct VerbGroup {
     QString modal;  // can, must, should, may, might, could, would; empty when none
     bool goingTo = false;
     bool usedTo = false;
+    qsizetype usedToWord = -1;  // "use" or "used" of "used to"
     QList<qsizetype> negations;  // the words "not" and n't
     QList<qsizetype> midAdverbs;  // adverbs inside the group: has already gone
     bool linking = false;  // a form of "be" as the main verb: "is happy", "was at home"

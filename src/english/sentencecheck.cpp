@@ -39,8 +39,8 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
     // Typed text that starts with an auxiliary is a question, whatever ends it.
     const bool question = joined ? joined->question : ((typedQuestion && !tagged) || s.question);
     const auto [person, number] = agreementOf(s);
-    CheckContext c{s,        joined, lookup, mend, result.findings, joined ? joined->tense : s.tense,
-                   question, person, number};
+    CheckContext c{s,        rowsFor, joined, lookup, mend, result.findings, joined ? joined->tense : s.tense,
+                   question, person,  number};
 
     checkMissingVerbOrSubject(c);
     checkApostrophes(c);
@@ -48,19 +48,27 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
     checkMissingBe(c);
     checkRegularisedForms(c);
     checkStrayTo(c);
+    checkModalWithS(c);
     checkStativeIng(c);
     checkBeBeforeBaseVerb(c);
     checkAgreement(c);
     checkBareIng(c);
     checkAuxiliaryChain(c);
     checkFormAfterAuxiliary(c);
+    checkParticipleAsPast(c);
+    checkUsedTo(c);
     checkTenseAgainstTime(c);
+    checkSubordinateClauses(c);
     checkSinceAndFor(c);
     checkTimePreposition(c);
     checkCountedNouns(c);
     checkMoreBeforeComparative(c);
     checkPronounCase(c);
     checkArticles(c);
+    checkUncountables(c);
+    checkVerbPreposition(c);
+    checkSayTell(c);
+    checkPredicateArticle(c);
     checkNegation(c);
     checkFrequencyAdverb(c);
     checkOrder(c);

@@ -334,6 +334,51 @@ void checkFormAfterAuxiliary(CheckContext &c)
     c.mend.replaceWord(group.verb, expected);
 }
 
+// "She wills come": a modal takes no -s.
+void checkModalWithS(CheckContext &c)
+{
+    const VerbGroup &group = c.s.verbGroup;
+    if (group.verb < 0 || !group.auxiliaries.isEmpty() || !inList(WordList::Modal, group.lemma) ||
+        c.lookup.verbForm(c.at(group.verb)).form != Form::ThirdSingular)
+        return;
+    const QString next = c.at(group.verb + 1);
+    if (c.lookup.verbForm(next).form != Form::Base || !c.lookup.is(next, DictionaryClass::Verb))
+        return;
+    c.find(QStringLiteral("%1 yardımcı fiili -s almaz: %2 değil %3.")
+               .arg(quoted(group.lemma), quoted(c.typed(group.verb)), quoted(group.lemma)));
+    c.mend.replaceWord(group.verb, group.lemma);
+}
+
+// "We swum", "I seen it": a participle without its auxiliary; the past form is meant.
+void checkParticipleAsPast(CheckContext &c)
+{
+    const VerbGroup &group = c.s.verbGroup;
+    if (group.verb < 0 || !group.auxiliaries.isEmpty() || c.s.subjectGroup.empty() || c.mend.touched(group.verb) ||
+        c.lookup.verbForm(c.at(group.verb)).form != Form::Participle || c.s.inverted)
+        return;
+    const QString past = verbForm(group.lemma, VerbForm::Past);
+    c.find(QStringLiteral("%1 fiilin üçüncü biçimidir, yardımcı fiil olmadan kullanılmaz; geçmiş zamanda %2 olur.")
+               .arg(quoted(c.typed(group.verb)), quoted(past)));
+    c.mend.replaceWord(group.verb, past);
+}
+
+// "I use to play" → used to; "Did you used to?" → use to.
+void checkUsedTo(CheckContext &c)
+{
+    const VerbGroup &group = c.s.verbGroup;
+    if (!group.usedTo || group.usedToWord < 0)
+        return;
+    const bool afterDid = std::any_of(group.auxiliaries.begin(), group.auxiliaries.end(),
+                                      [&](qsizetype i) { return c.at(i) == QLatin1String("did"); });
+    const QString written = c.at(group.usedToWord);
+    const QString right = afterDid ? QStringLiteral("use") : QStringLiteral("used");
+    if (written == right)
+        return;
+    c.find(afterDid ? QStringLiteral("“did” yardımcı fiilinden sonra “used to” değil “use to” gelir.")
+                    : QStringLiteral("Geçmişteki alışkanlık “used to” ile anlatılır: “use to” değil “used to”."));
+    c.mend.replaceWord(group.usedToWord, right);
+}
+
 // A tense that the sentence's time rules out: "yesterday" with the Present Perfect; "since"
 // with the present.
 void checkTenseAgainstTime(CheckContext &c)

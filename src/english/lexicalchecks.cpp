@@ -1,0 +1,140 @@
+// The checks of word choice that the grammar of one word decides: nouns without a plural,
+// "much" and "many", the preposition a verb takes, "say" and "tell", and the article a
+// singular noun needs after "be".
+#include "checkrules.h"
+
+#include "verbforms.h"
+
+namespace english {
+
+namespace {
+
+bool isPlural(const CheckContext &c, const QString &lower)
+{
+    return !c.lookup.singularOf(lower).isEmpty() || !irregularSingular(lower).isEmpty();
+}
+
+// Whether the sentence's main verb stands at `i`: the nouns' checks leave it alone.
+bool isVerbWord(const CheckContext &c, qsizetype i)
+{
+    return i == c.s.verbGroup.verb || c.s.verbGroup.auxiliaries.contains(i);
+}
+
+}  // namespace
+
+// "informations", "advices": a noun without a plural; "much students", "many money".
+void checkUncountables(CheckContext &c)
+{
+    // The words of noun phrases: the subject's, and those of the phrases after the verb.
+    QList<qsizetype> nounWords;
+    for (qsizetype i = c.s.subjectGroup.begin; i >= 0 && i < c.s.subjectGroup.end; ++i)
+        nounWords << i;
+    for (const Phrase &phrase : c.s.phrases)
+        for (qsizetype i = phrase.begin; !phrase.fronted && i >= 0 && i < phrase.end; ++i)
+            nounWords << i;
+    if (c.s.questionWord == QLatin1String("how much") || c.s.questionWord == QLatin1String("how many"))
+        nounWords << c.s.questionWordIndex + 1;  // "How much students …?"
+    for (const qsizetype i : nounWords) {
+        const QString word = c.at(i);
+        if (isVerbWord(c, i) || c.mend.touched(i))
+            continue;
+        const QString singular = word.endsWith(u's') ? word.chopped(1) : QString();
+        if (!singular.isEmpty() && inList(WordList::Uncountable, singular) &&
+            !c.lookup.is(word, DictionaryClass::Noun)) {
+            c.find(QStringLiteral("%1 sayılamayan bir isimdir, çoğul eki almaz: %2.")
+                       .arg(quoted(singular), quoted(singular)));
+            c.mend.replaceWord(i, singular);
+            if (c.at(i - 1) == QLatin1String("many"))
+                c.mend.replaceWord(i - 1, QStringLiteral("much"));  // many advices → much advice
+            continue;
+        }
+        const QString next = c.at(i + 1);
+        if (word == QLatin1String("much") && isPlural(c, next) && c.at(i - 1) != QLatin1String("too") &&
+            c.at(i - 1) != QLatin1String("very")) {
+            c.find(QStringLiteral("Sayılabilen çoğul isimden önce “much” değil “many” gelir: %1.")
+                       .arg(quoted(QStringLiteral("many ") + c.typed(i + 1))));
+            c.mend.replaceWord(i, QStringLiteral("many"));
+        } else if (word == QLatin1String("many") && inList(WordList::Uncountable, next)) {
+            c.find(QStringLiteral("Sayılamayan isimden önce “many” değil “much” gelir: %1.")
+                       .arg(quoted(QStringLiteral("much ") + c.typed(i + 1))));
+            c.mend.replaceWord(i, QStringLiteral("much"));
+        }
+    }
+}
+
+// "listen music", "wait the bus": verbs that take their object after a preposition.
+void checkVerbPreposition(CheckContext &c)
+{
+    const VerbGroup &group = c.s.verbGroup;
+    const QString preposition = prepositionOfVerb(group.lemma);
+    if (group.verb < 0 || preposition.isEmpty())
+        return;
+    for (const Phrase &phrase : c.s.phrases) {
+        if (phrase.begin != group.verb + 1)
+            continue;
+        const QString first = c.at(phrase.begin);
+        const std::optional<PronounInfo> pronoun = pronounInfo(first);
+        const bool object = phrase.role == Role::Object && !phrase.predicate &&
+            (inList(WordList::Determiner, first) || (pronoun && pronoun->objective) || first == QLatin1String("you") ||
+             first == QLatin1String("it") || c.lookup.is(first, DictionaryClass::Noun) || isPlural(c, first));
+        if (!object || c.lookup.verbForm(first).form == WordLookup::Form::Ing)
+            return;
+        c.find(QStringLiteral("%1 fiili nesnesini %2 edatıyla alır: %3.")
+                   .arg(quoted(group.lemma), quoted(preposition),
+                        quoted(c.typed(group.verb) + u' ' + preposition + u' ' + phrase.text)));
+        c.mend.insertBefore(phrase.begin, preposition);
+        return;
+    }
+}
+
+// "He said me the truth": telling someone is "tell".
+void checkSayTell(CheckContext &c)
+{
+    const VerbGroup &group = c.s.verbGroup;
+    if (group.verb < 0 || group.lemma != QLatin1String("say") || c.mend.touched(group.verb))
+        return;
+    const std::optional<PronounInfo> pronoun = pronounInfo(c.at(group.verb + 1));
+    if (!pronoun || !pronoun->objective)
+        return;
+    const QString written = c.at(group.verb);
+    const QString right = written == QLatin1String("said") ? QStringLiteral("told")
+        : written == QLatin1String("says")                 ? QStringLiteral("tells")
+        : written == QLatin1String("saying")               ? QStringLiteral("telling")
+                                                           : QStringLiteral("tell");
+    c.find(QStringLiteral("Birine bir şey söylemek “tell” ile anlatılır: %1 değil %2.")
+               .arg(quoted(c.typed(group.verb) + u' ' + c.typed(group.verb + 1)),
+                    quoted(right + u' ' + c.typed(group.verb + 1))));
+    c.mend.replaceWord(group.verb, right);
+}
+
+// "She is teacher": a singular noun after "be" needs "a" or "an".
+void checkPredicateArticle(CheckContext &c)
+{
+    if (!c.s.verbGroup.linking || c.s.existential || c.number == Number::Plural)
+        return;
+    for (const Phrase &phrase : c.s.phrases) {
+        if (!phrase.predicate || phrase.role != Role::Object || phrase.begin < 0)
+            continue;
+        const QString first = c.at(phrase.begin);
+        const qsizetype head = phrase.end - 1;
+        const QString noun = c.at(head);
+        if (inList(WordList::Determiner, first) || pronounInfo(first) || numberValue(first) ||
+            c.s.words()[std::size_t(phrase.begin)].possessive || c.typed(head).front().isUpper() ||
+            !c.lookup.is(noun, DictionaryClass::Noun) || c.lookup.is(noun, DictionaryClass::Adjective) ||
+            c.lookup.is(noun, DictionaryClass::Adverb) || c.lookup.is(noun, DictionaryClass::Pronoun) ||
+            isPlural(c, noun) || inList(WordList::Uncountable, noun) || inList(WordList::PossessivePronoun, noun) ||
+            noun.endsWith(QLatin1String("ing")))
+            return;
+        // Every word before the head is an adjective: "good teacher".
+        for (qsizetype i = phrase.begin; i < head; ++i)
+            if (!c.lookup.is(c.at(i), DictionaryClass::Adjective))
+                return;
+        const QString article = articleForWord(c.typed(phrase.begin));
+        c.find(QStringLiteral("Tekil bir isim “be” fiilinden sonra %1 ile gelir: %2.")
+                   .arg(quoted(article), quoted(article + u' ' + phrase.text)));
+        c.mend.insertBefore(phrase.begin, article);
+        return;
+    }
+}
+
+}  // namespace english

@@ -21,6 +21,7 @@ struct CheckContext {
     bool question;
     Person person;  // what the finite verb agrees with
     Number number;
+    bool pastContext = false;  // a clause around this one is in the past: "When I arrived, Mary cooking"
 
     QString at(qsizetype i) const { return s.lower(i); }
     QString typed(qsizetype i) const
@@ -50,10 +51,13 @@ void checkBeBeforeBaseVerb(CheckContext &c);
 void checkStativeIng(CheckContext &c);
 void checkBareIng(CheckContext &c);
 void checkAuxiliaryChain(CheckContext &c);
+void checkBeenMissing(CheckContext &c);
 void checkFormAfterAuxiliary(CheckContext &c);
 void checkTenseAgainstTime(CheckContext &c);
 void checkParticipleAsPast(CheckContext &c);
 void checkModalWithS(CheckContext &c);
+void checkAdjectiveForAdverb(CheckContext &c);
+void checkBeBeforeUsedTo(CheckContext &c);
 void checkUsedTo(CheckContext &c);
 
 // Checks of the other words (phrasechecks.cpp).
@@ -74,7 +78,13 @@ void checkVerbPreposition(CheckContext &c);
 void checkSayTell(CheckContext &c);
 void checkPredicateArticle(CheckContext &c);
 
-// The clause before or after the one read (clausechecks.cpp).
+// The clause before or after the one read (clausechecks.cpp), read on its own.
+struct Clause {
+    QString subordinator;  // lower case: "when", "if", "by the time"; empty for "I think it …"
+    qsizetype begin = -1;  // its first word after the subordinator, among the sentence's words
+    SentenceAnalysis reading;  // its words are the sentence's from `begin`
+};
+std::vector<Clause> subordinateClauses(const CheckContext &c);
 void checkSubordinateClauses(CheckContext &c);
 
 // "a" or "an" before a word (sentencecheck.h has it for callers outside).

@@ -1,6 +1,7 @@
-// The checks that read a second clause: "will" in a clause of time or condition ("when I will
-// arrive"), and a main clause whose tense its "when …" clause in the past rules out ("When we
-// arrived, the film has already started"). The clause is read on its own, as a sentence.
+// The clauses before and after the one the analysis reads ("When I arrived, …", "… before he
+// get a promotion", "I think it will …"), each read on its own as a sentence and checked for
+// the mistakes of its verb group, and the tenses of two clauses against each other: "will"
+// in a clause of time or condition, a main clause after a "when" clause in the past.
 #include "checkrules.h"
 
 #include "verbforms.h"
@@ -11,35 +12,27 @@ namespace english {
 
 namespace {
 
-struct Clause {
-    QString subordinator;  // lower case: "when", "if"
-    qsizetype begin = -1;  // its first word after the subordinator, in the sentence's words
-    SentenceAnalysis reading;  // read on its own; its words are the sentence's from `begin`
-};
-
-// The clause that stands before the main one ("When I was young, …") or right after it
-// ("…, when I arrive"), read on its own; nullopt when there is none, or its words do not
-// fall on the sentence's.
-std::optional<Clause> clauseAt(const CheckContext &c, qsizetype subordinator, qsizetype end)
-{
-    static const QSet<QString> subordinators = {"when", "if", "before", "after", "until", "as", "once", "unless"};
-    if (subordinator < 0 || !subordinators.contains(c.at(subordinator)))
-        return std::nullopt;
-    Clause clause{c.at(subordinator), subordinator + 1, analyseSentence(c.s.textOf(subordinator + 1, end), c.rowsFor)};
-    const std::vector<Word> &words = clause.reading.words();
-    if (qsizetype(words.size()) != end - clause.begin)
-        return std::nullopt;
-    for (qsizetype i = 0; i < qsizetype(words.size()); ++i)
-        if (words[std::size_t(i)].lower != c.at(clause.begin + i))
-            return std::nullopt;
-    return clause;
-}
-
 // Whether a punctuation mark stands between word `i` and the word before it.
 bool punctuationBefore(const SentenceAnalysis &s, qsizetype i)
 {
     const qsizetype token = s.words()[std::size_t(i)].token;
     return token > s.words()[std::size_t(i - 1)].token + 1 || !s.text.tokens[std::size_t(token - 1)].isWord;
+}
+
+// The clause of the words [begin, end), read on its own; nullopt when its words do not fall
+// on the sentence's.
+std::optional<Clause> readClause(const CheckContext &c, const QString &subordinator, qsizetype begin, qsizetype end)
+{
+    if (begin >= end)
+        return std::nullopt;
+    Clause clause{subordinator, begin, analyseSentence(c.s.textOf(begin, end), c.rowsFor)};
+    const std::vector<Word> &words = clause.reading.words();
+    if (qsizetype(words.size()) != end - begin)
+        return std::nullopt;
+    for (qsizetype i = 0; i < qsizetype(words.size()); ++i)
+        if (words[std::size_t(i)].lower != c.at(begin + i))
+            return std::nullopt;
+    return clause;
 }
 
 bool isFuture(Tense tense)
@@ -48,14 +41,21 @@ bool isFuture(Tense tense)
         tense == Tense::FuturePerfectContinuous;
 }
 
+bool isTimeOrCondition(const QString &subordinator)
+{
+    static const QSet<QString> words = {"when",       "if",   "before", "after",       "until",
+                                        "as soon as", "once", "unless", "by the time", "while"};
+    return words.contains(subordinator);
+}
+
 // "when I will arrive" → "when I arrive": a clause of time or condition about the future
 // takes the present.
 void checkWillInClause(CheckContext &c, const Clause &clause)
 {
-    static const QSet<QString> timeOrCondition = {"when", "if", "before", "after", "until", "as", "once", "unless"};
     const VerbGroup &group = clause.reading.verbGroup;
-    if (!timeOrCondition.contains(clause.subordinator) || group.auxiliaries.size() != 1 || group.verb < 0 ||
-        !group.negations.isEmpty() || clause.reading.subjectGroup.empty() ||
+    if (!isTimeOrCondition(clause.subordinator) || clause.subordinator == QLatin1String("while") ||
+        group.auxiliaries.size() != 1 || group.verb < 0 || !group.negations.isEmpty() ||
+        clause.reading.subjectGroup.empty() ||
         (clause.reading.lower(group.auxiliaries.front()) != QLatin1String("will") &&
          clause.reading.lower(group.auxiliaries.front()) != QLatin1String("shall")))
         return;
@@ -73,6 +73,25 @@ void checkWillInClause(CheckContext &c, const Clause &clause)
     c.mend.replaceWord(clause.begin + group.verb, present);
 }
 
+// "He had worked there before he get a promotion": after a main clause in the past, a
+// clause of time is in the past too.
+void checkPresentAfterPast(CheckContext &c, const Clause &clause)
+{
+    const VerbGroup &group = clause.reading.verbGroup;
+    const bool mainPast = isPastTense(c.s.tense) && c.s.verbGroup.verb >= 0;
+    if (!mainPast || clause.begin <= c.s.clauseEnd - 1 || !isTimeOrCondition(clause.subordinator) ||
+        clause.subordinator == QLatin1String("if") || clause.subordinator == QLatin1String("unless") ||
+        clause.reading.tense != Tense::SimplePresent || !group.auxiliaries.isEmpty() || group.verb < 0 ||
+        clause.reading.subjectGroup.empty() || isBeForm(clause.reading.lower(group.verb)) ||
+        c.lookup.verbForm(clause.reading.lower(group.verb)).form == WordLookup::Form::None ||
+        c.mend.touched(clause.begin + group.verb))
+        return;
+    const QString past = verbForm(group.lemma, VerbForm::Past);
+    c.find(QStringLiteral("Ana cümle geçmiş zamanda: %1 ile başlayan cümlenin fiili de geçmiş zamanda olur: %2.")
+               .arg(quoted(clause.subordinator), quoted(past)));
+    c.mend.replaceWord(clause.begin + group.verb, past);
+}
+
 // "When we arrived, the film has already started": what had happened before a past moment
 // is in the Past Perfect; "When I was a child, I live in Ankara": the main clause is past too.
 void checkTenseAfterPastClause(CheckContext &c, const Clause &clause)
@@ -84,6 +103,7 @@ void checkTenseAfterPastClause(CheckContext &c, const Clause &clause)
     const VerbGroup &group = c.s.verbGroup;
     if (group.verb < 0 || c.mend.touched(group.verb) || !group.negations.isEmpty())
         return;
+    const WordLookup::Form form = c.lookup.verbForm(c.at(group.verb)).form;
     if ((c.tense == Tense::PresentPerfect || c.tense == Tense::PresentPerfectContinuous) &&
         isHaveForm(c.at(group.auxiliaries.value(0, -1)))) {
         const qsizetype have = group.auxiliaries.front();
@@ -91,7 +111,8 @@ void checkTenseAfterPastClause(CheckContext &c, const Clause &clause)
                    .arg(quoted(c.typed(have))));
         c.mend.replaceWord(have, QStringLiteral("had"));
     } else if (c.tense == Tense::SimplePresent && group.auxiliaries.isEmpty() &&
-               c.lookup.verbForm(c.at(group.verb)).form != WordLookup::Form::None && !isBeForm(c.at(group.verb))) {
+               (form == WordLookup::Form::Base || form == WordLookup::Form::ThirdSingular) &&
+               !isBeForm(c.at(group.verb))) {
         const QString past = verbForm(group.lemma, VerbForm::Past);
         c.find(QStringLiteral("“when” cümlesi geçmiş zamanda: ana cümlenin fiili de geçmiş zamanda olur: %1.")
                    .arg(quoted(past)));
@@ -99,29 +120,78 @@ void checkTenseAfterPastClause(CheckContext &c, const Clause &clause)
     }
 }
 
+// The mistakes of a clause's own verb group, found as in a sentence of its own.
+void checkClauseItself(CheckContext &c, const Clause &clause, bool afterMain)
+{
+    const NounGroup &subject = clause.reading.subjectGroup;
+    if (subject.empty() || clause.reading.verbGroup.verb < 0 && clause.reading.verbGroup.auxiliaries.isEmpty())
+        return;
+    c.mend.setOffset(clause.begin);
+    CheckContext inner{clause.reading,       c.rowsFor, nullptr,        c.lookup,      c.mend, c.findings,
+                       clause.reading.tense, false,     subject.person, subject.number};
+    inner.pastContext = isPastTense(c.s.tense);
+    checkBareIng(inner);
+    checkStrayTo(inner);
+    checkModalWithS(inner);
+    checkStativeIng(inner);
+    checkAgreement(inner);
+    checkAuxiliaryChain(inner);
+    checkBeenMissing(inner);
+    checkFormAfterAuxiliary(inner);
+    checkParticipleAsPast(inner);
+    checkAdjectiveForAdverb(inner);
+    checkFrequencyAdverb(inner);
+    if (afterMain)
+        checkRegularisedForms(inner);
+    c.mend.setOffset(0);
+}
+
 }  // namespace
 
-void checkSubordinateClauses(CheckContext &c)
+std::vector<Clause> subordinateClauses(const CheckContext &c)
 {
+    std::vector<Clause> clauses;
     const qsizetype words = qsizetype(c.s.words().size());
-    // Before the main clause: the fronted phrase that starts with a subordinator.
+    // Before the main clause: the fronted phrase that a subordinator starts.
     for (const Phrase &phrase : c.s.phrases) {
         if (!phrase.fronted || phrase.begin != 0 || phrase.end - phrase.begin < 3)
             continue;
-        if (const std::optional<Clause> clause = clauseAt(c, phrase.begin, phrase.end)) {
-            checkWillInClause(c, *clause);
-            checkTenseAfterPastClause(c, *clause);
+        QString subordinator = c.at(0);
+        qsizetype begin = 1;
+        for (const char *words : {"by the time", "as soon as"}) {
+            const QStringList parts = QString::fromLatin1(words).split(u' ');
+            if (c.s.textOf(0, parts.size()).toLower() == QLatin1String(words))
+                subordinator = QLatin1String(words), begin = parts.size();
         }
+        if (!inList(WordList::Subordinator, c.at(0)) && begin == 1)
+            continue;
+        if (std::optional<Clause> clause = readClause(c, subordinator, begin, phrase.end))
+            clauses.push_back(std::move(*clause));
     }
-    // After it: up to the next clause's end (a comma, a semicolon, the end).
-    const qsizetype after = c.s.clauseEnd;
-    if (after >= words || after < 1)
-        return;
-    qsizetype end = after + 1;
-    while (end < words && !punctuationBefore(c.s, end))
-        ++end;
-    if (const std::optional<Clause> clause = clauseAt(c, after, end))
-        checkWillInClause(c, *clause);
+    // After it, each up to the next punctuation mark: "…, when I arrive", "… that it will".
+    for (qsizetype start = c.s.clauseEnd; start > 0 && start < words;) {
+        qsizetype end = start + 1;
+        while (end < words && !punctuationBefore(c.s, end) && !inList(WordList::Subordinator, c.at(end)))
+            ++end;
+        const bool led = inList(WordList::Subordinator, c.at(start));
+        if (std::optional<Clause> clause = readClause(c, led ? c.at(start) : QString(), led ? start + 1 : start, end))
+            clauses.push_back(std::move(*clause));
+        start = end;
+    }
+    return clauses;
+}
+
+void checkSubordinateClauses(CheckContext &c)
+{
+    for (const Clause &clause : subordinateClauses(c)) {
+        const bool afterMain = clause.begin >= c.s.clauseEnd;
+        checkWillInClause(c, clause);
+        if (!afterMain)
+            checkTenseAfterPastClause(c, clause);
+        else
+            checkPresentAfterPast(c, clause);
+        checkClauseItself(c, clause, afterMain);
+    }
 }
 
 }  // namespace english

@@ -96,6 +96,9 @@ const ListRow kLists[] = {
                              "butter", "salt", "health", "luck", "staff",
                              "evidence", "scenery", "jewellery", "jewelry", "clothing", "rubbish", "garbage",
                              "vocabulary", "grammar", "homework", "education", "electricity", "petrol", "oil"}},
+    {WordList::BareObjectOfHave, {"work", "lunch", "dinner", "breakfast", "supper", "fun", "time", "help", "class",
+                                  "school", "homework", "practice", "rest", "tea", "coffee", "food", "water",
+                                  "money", "luck", "trouble", "fever", "flu", "sleep", "dessert", "training"}},
 };
 
 struct VerbPreposition {

@@ -44,6 +44,7 @@ enum class WordList {
     IngAdjective,  // adjectives in -ing that "be" links: interesting, boring, amazing
     PossessivePronoun,  // mine, yours, hers, ours, theirs
     Uncountable,  // nouns without a plural: information, advice, homework, …
+    BareObjectOfHave,  // nouns "have" takes without an article: have lunch, have fun, have work
 };
 
 // The preposition a verb takes before its object: listen to, wait for, look at; empty for a

@@ -5,6 +5,8 @@
 
 #include "verbforms.h"
 
+#include <QHash>
+
 namespace english {
 
 namespace {
@@ -72,6 +74,9 @@ void checkVerbPreposition(CheckContext &c)
     for (const Phrase &phrase : c.s.phrases) {
         if (phrase.begin != group.verb + 1)
             continue;
+        // Only what follows the verb directly: "Look, the children …" is another clause.
+        if (c.s.words()[std::size_t(phrase.begin)].token != c.s.words()[std::size_t(group.verb)].token + 1)
+            return;
         const QString first = c.at(phrase.begin);
         const std::optional<PronounInfo> pronoun = pronounInfo(first);
         const bool object = phrase.role == Role::Object && !phrase.predicate &&
@@ -87,24 +92,30 @@ void checkVerbPreposition(CheckContext &c)
     }
 }
 
-// "He said me the truth": telling someone is "tell".
+// "He said me the truth", "Can you borrow me your pen?": the verb that takes the person.
 void checkSayTell(CheckContext &c)
 {
+    static const QHash<QString, QString> withThePerson = {{"say", "tell"}, {"borrow", "lend"}};
     const VerbGroup &group = c.s.verbGroup;
-    if (group.verb < 0 || group.lemma != QLatin1String("say") || c.mend.touched(group.verb))
+    const QString right = withThePerson.value(group.lemma);
+    if (group.verb < 0 || right.isEmpty() || c.mend.touched(group.verb))
         return;
     const std::optional<PronounInfo> pronoun = pronounInfo(c.at(group.verb + 1));
     if (!pronoun || !pronoun->objective)
         return;
-    const QString written = c.at(group.verb);
-    const QString right = written == QLatin1String("said") ? QStringLiteral("told")
-        : written == QLatin1String("says")                 ? QStringLiteral("tells")
-        : written == QLatin1String("saying")               ? QStringLiteral("telling")
-                                                           : QStringLiteral("tell");
-    c.find(QStringLiteral("Birine bir şey söylemek “tell” ile anlatılır: %1 değil %2.")
-               .arg(quoted(c.typed(group.verb) + u' ' + c.typed(group.verb + 1)),
-                    quoted(right + u' ' + c.typed(group.verb + 1))));
-    c.mend.replaceWord(group.verb, right);
+    QString form = right;
+    switch (c.lookup.verbForm(c.at(group.verb)).form) {
+    case WordLookup::Form::ThirdSingular: form = thirdPersonSingular(right); break;
+    case WordLookup::Form::Past:
+    case WordLookup::Form::PastOrParticiple:
+    case WordLookup::Form::Participle: form = verbForm(right, VerbForm::Past); break;
+    case WordLookup::Form::Ing: form = verbForm(right, VerbForm::Ing); break;
+    default: break;
+    }
+    c.find(QStringLiteral("Bir kişiye yönelen bu iş %1 ile anlatılır: %2 değil %3.")
+               .arg(quoted(right), quoted(c.typed(group.verb) + u' ' + c.typed(group.verb + 1)),
+                    quoted(form + u' ' + c.typed(group.verb + 1))));
+    c.mend.replaceWord(group.verb, form);
 }
 
 // "She is teacher": a singular noun after "be" needs "a" or "an".

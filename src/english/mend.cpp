@@ -66,6 +66,7 @@ QString Mend::rebuilt(qsizetype token) const
 
 void Mend::replaceWord(qsizetype word, const QString &replacement)
 {
+    word += m_offset;
     const Word &typed = m_sentence.text.words[std::size_t(word)];
     m_words[std::size_t(word)] = replacement;
     m_touched[std::size_t(word)] = true;
@@ -76,6 +77,7 @@ void Mend::replaceWord(qsizetype word, const QString &replacement)
 
 void Mend::replaceToken(qsizetype word, const QString &text)
 {
+    word += m_offset;
     // Spelling only: the words stay open to the checks that follow (dont → don't → doesn't).
     const Word &typed = m_sentence.text.words[std::size_t(word)];
     Piece &piece = m_pieces[std::size_t(typed.token)];
@@ -84,6 +86,7 @@ void Mend::replaceToken(qsizetype word, const QString &text)
 
 void Mend::removeWord(qsizetype word)
 {
+    word += m_offset;
     const Word &typed = m_sentence.text.words[std::size_t(word)];
     m_words[std::size_t(word)].clear();
     m_touched[std::size_t(word)] = true;
@@ -93,17 +96,23 @@ void Mend::removeWord(qsizetype word)
 
 void Mend::insertBefore(qsizetype word, const QString &text)
 {
-    m_pieces[std::size_t(m_sentence.text.words[std::size_t(word)].token)].before << text;
+    m_pieces[std::size_t(m_sentence.text.words[std::size_t(word + m_offset)].token)].before << text;
 }
 
 void Mend::moveBefore(qsizetype word, qsizetype before)
 {
+    word += m_offset;
+    before += m_offset;
     m_touched[std::size_t(word)] = true;
     m_moves.push_back(
         {m_sentence.text.words[std::size_t(word)].token, m_sentence.text.words[std::size_t(before)].token});
 }
 
-bool Mend::touched(qsizetype word) const { return word >= 0 && m_touched[std::size_t(word)]; }
+bool Mend::touched(qsizetype word) const
+{
+    word += m_offset;
+    return word >= 0 && word < qsizetype(m_touched.size()) && m_touched[std::size_t(word)];
+}
 
 QString Mend::text(bool question) const
 {

@@ -25,6 +25,9 @@ public:
     void moveBefore(qsizetype word, qsizetype before);
     // Whether a change already touched the word.
     bool touched(qsizetype word) const;
+    // Word indexes given from now on count from `offset`: the checks of a clause read on its
+    // own mend the whole sentence through it.
+    void setOffset(qsizetype offset) { m_offset = offset; }
 
     QString text(bool question) const;
 
@@ -44,6 +47,7 @@ private:
     std::vector<bool> m_touched;
     std::vector<std::pair<qsizetype, qsizetype>> m_moves;  // token, before token
     qsizetype m_firstWordToken = -1;
+    qsizetype m_offset = 0;
 };
 
 }  // namespace english

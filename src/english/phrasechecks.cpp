@@ -217,6 +217,16 @@ void checkArticles(CheckContext &c)
 void checkNegation(CheckContext &c)
 {
     const QList<qsizetype> &negations = c.s.verbGroup.negations;
+    // "I won't never forget": "never" is the negation; the auxiliary goes back to its positive.
+    const VerbGroup &group = c.s.verbGroup;
+    const qsizetype firstAuxiliary = group.auxiliaries.isEmpty() ? -1 : group.auxiliaries.front();
+    if (negations.size() == 1 && firstAuxiliary >= 0 && !isDoForm(c.at(firstAuxiliary)) &&
+        std::any_of(group.midAdverbs.begin(), group.midAdverbs.end(),
+                    [&](qsizetype i) { return c.at(i) == QLatin1String("never") && i > negations.front(); })) {
+        c.find(QStringLiteral("İngilizcede bir cümlede tek olumsuzluk olur: “never” varken “not” kullanılmaz."));
+        c.mend.removeWord(negations.front());
+        return;
+    }
     if (negations.size() > 1) {
         c.find(QStringLiteral("“not” iki kez yazılmış: bir cümlede tek olumsuzluk olur."));
         for (qsizetype k = 1; k < negations.size(); ++k)
@@ -239,10 +249,33 @@ void checkNegation(CheckContext &c)
     }
 }
 
+namespace {
+
+// "He had been never to Paris": never, ever, always and just stand before the verb after
+// its auxiliaries.
+void checkAdverbAfterVerb(CheckContext &c)
+{
+    static const QSet<QString> beforeTheVerb = {"never", "ever", "always", "just", "seldom", "rarely"};
+    const VerbGroup &group = c.s.verbGroup;
+    if (group.verb < 0 || group.auxiliaries.isEmpty() || c.s.inverted)
+        return;
+    for (const Phrase &phrase : c.s.phrases)
+        if (phrase.begin == group.verb + 1 && phrase.end == phrase.begin + 1 &&
+            beforeTheVerb.contains(c.at(phrase.begin))) {
+            c.find(QStringLiteral("%1 yardımcı fiilden sonra, fiilden önce gelir: %2.")
+                       .arg(quoted(c.typed(phrase.begin)), quoted(c.typed(phrase.begin) + u' ' + c.typed(group.verb))));
+            c.mend.moveBefore(phrase.begin, group.verb);
+            return;
+        }
+}
+
+}  // namespace
+
 // A frequency adverb stands after "be" ("He is always late") and before any other verb
 // ("She often plays tennis").
 void checkFrequencyAdverb(CheckContext &c)
 {
+    checkAdverbAfterVerb(c);
     const VerbGroup &group = c.s.verbGroup;
     if (group.verb < 0 || c.s.inverted || !group.auxiliaries.isEmpty() || c.mend.touched(group.verb))
         return;
@@ -279,6 +312,14 @@ void checkTimePreposition(CheckContext &c)
                                          "summer",  "winter",   "spring",    "autumn"};
     for (const Phrase &phrase : c.s.phrases) {
         const QString preposition = c.at(phrase.begin);
+        // "Will you have finished until Friday?": a deadline of the perfect is "by".
+        if (phrase.time.kind == TimeKind::Deadline && isPerfectTense(c.tense) &&
+            (preposition == QLatin1String("until") || preposition == QLatin1String("till"))) {
+            c.find(QStringLiteral("Bir işin bitmiş olacağı zaman “by” ile söylenir: %1 değil %2.")
+                       .arg(quoted(phrase.text), quoted(QStringLiteral("by ") + phrase.text.section(u' ', 1))));
+            c.mend.replaceWord(phrase.begin, QStringLiteral("by"));
+            continue;
+        }
         if (phrase.begin < 0 || phrase.end - phrase.begin < 2 ||
             (preposition != QLatin1String("at") && preposition != QLatin1String("in") &&
              preposition != QLatin1String("on")))

@@ -182,8 +182,9 @@ private:
     {
         const QString word = at(i);
         const std::optional<PronounInfo> nextPronoun = pronounInfo(at(i + 1));
-        const bool subjectFollows =
-            (nextPronoun && !nextPronoun->objective) || isName(i + 1) || at(i + 1) == QLatin1String("there");
+        // A name, but not a day or a month: "until Friday" is a time.
+        const bool subjectFollows = (nextPronoun && !nextPronoun->objective) ||
+            (isName(i + 1) && !inList(WordList::Weekday, at(i + 1))) || at(i + 1) == QLatin1String("there");
         static const QSet<QString> always = {"when",    "because",  "if",       "while", "although", "though", "unless",
                                              "whereas", "whenever", "wherever", "who",   "which",    "whom",   "whose"};
         if (always.contains(word))
@@ -236,6 +237,9 @@ private:
             if (end == start && inList(WordList::Preposition, at(start)) &&
                 !inList(WordList::QuestionWord, at(start))) {
                 end = nounGroupEnd(start + 1);
+                // "By the end of this month", "At the start of the lesson"
+                while (at(end) == QLatin1String("of") && startsNounGroup(end + 1) && !commaAfter(end - 1))
+                    end = nounGroupEnd(end + 1);
                 role = prepositionRole(at(start), end);
             } else if (end == start &&
                        (is(start, DictionaryClass::Adverb) || at(start).endsWith(QLatin1String("ly"))) &&
@@ -800,6 +804,11 @@ private:
                 return false;
             if (following == QLatin1String("been") || following == QLatin1String("got"))
                 return true;
+            // "They have being playing", "They have waiting": "been" is missing or misspelt.
+            if (following == QLatin1String("being") ||
+                (m_lookup.verbForm(following).form == Form::Ing && !startsNounGroup(next + 1) &&
+                 !is(next, DictionaryClass::Noun)))
+                return true;
             // After a modal, have before a verb is the perfect's: "will have finish" wants finished.
             const bool afterModal =
                 !m_s.verbGroup.auxiliaries.isEmpty() && inList(WordList::Modal, at(m_s.verbGroup.auxiliaries.back()));
@@ -818,6 +827,10 @@ private:
             // write): have is still its auxiliary.
             if (form.form == Form::Base && is(next, DictionaryClass::Verb) && startsNounGroupOnly(next + 1))
                 return true;  // "I have finish my homework": a verb with its own object
+            // "The film had start.": a verb that is a noun too, last, is no object have takes bare.
+            if (form.form == Form::Base && is(next, DictionaryClass::Verb) && next + 1 >= m_end &&
+                !inList(WordList::BareObjectOfHave, following))
+                return true;
             return form.form == Form::Past || !m_lookup.regularisedIrregular(following).base.isEmpty() ||
                 (form.form == Form::Base && !is(next, DictionaryClass::Noun) &&
                  !is(next, DictionaryClass::Adjective)) ||
@@ -949,6 +962,17 @@ private:
             phrase.preposition.clear();
         }
         while (m_next < m_end) {
+            // After a comma, a subject with its verb: "Look, the children playing".
+            if (commaAfter(m_next - 1) && startsNounGroup(m_next) && !isAuxiliaryWord(at(m_next))) {
+                const qsizetype verb = nounGroupEnd(m_next, true);
+                const Form form = m_lookup.verbForm(at(verb)).form;
+                if (verb > m_next &&
+                    (isAuxiliaryWord(at(verb)) || form == Form::Ing || form == Form::ThirdSingular ||
+                     form == Form::Past)) {
+                    m_end = m_next;
+                    break;
+                }
+            }
             // A second clause: "when she came", "I think he is", "…, isn't it?"
             if (m_next > 0 && (startsClause(m_next) || isAuxiliaryWord(at(m_next)) || startsSubjectOfClause(m_next))) {
                 m_end = m_next;

@@ -42,6 +42,10 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
     CheckContext c{s,        rowsFor, joined, lookup, mend, result.findings, joined ? joined->tense : s.tense,
                    question, person,  number};
 
+    // A clause before this one in the past makes "be" past: "When I arrived, Mary was cooking".
+    for (const Clause &clause : subordinateClauses(c))
+        c.pastContext = c.pastContext || (clause.begin < s.clauseEnd && isPastTense(clause.reading.tense));
+
     checkMissingVerbOrSubject(c);
     checkApostrophes(c);
     checkAdjectiveAsVerb(c);
@@ -54,9 +58,12 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
     checkAgreement(c);
     checkBareIng(c);
     checkAuxiliaryChain(c);
+    checkBeenMissing(c);
     checkFormAfterAuxiliary(c);
     checkParticipleAsPast(c);
     checkUsedTo(c);
+    checkBeBeforeUsedTo(c);
+    checkAdjectiveForAdverb(c);
     checkTenseAgainstTime(c);
     checkSubordinateClauses(c);
     checkSinceAndFor(c);
@@ -83,6 +90,25 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
     return result;
 }
 
+// Where typed text holds more than one sentence ("Look! The baby crying."): the places after
+// a ".", "!" or "?" that a capital follows. A point inside a word (6 p.m., 3.5) starts none.
+QList<qsizetype> sentenceStarts(const QString &text)
+{
+    QList<qsizetype> starts{0};
+    for (qsizetype i = 0; i + 2 < text.size(); ++i)
+        if ((text[i] == u'.' || text[i] == u'!' || text[i] == u'?') && text[i + 1].isSpace()) {
+            qsizetype next = i + 1;
+            while (next < text.size() && text[next].isSpace())
+                ++next;
+            // Not after a title: "Dr. Smith", "Mr. Brown".
+            static const QStringList titles = {"Dr", "Mr", "Mrs", "Ms", "St", "Prof", "Jr", "Sr", "Mt"};
+            const QString before = text.left(i).section(u' ', -1);
+            if (next < text.size() && text[next].isUpper() && !titles.contains(before))
+                starts << next;
+        }
+    return starts;
+}
+
 }  // namespace
 
 SentenceCheck checkSentence(const QString &text, const SentenceAnalysis *joined, const RowsFor &rowsFor)
@@ -93,7 +119,29 @@ SentenceCheck checkSentence(const QString &text, const SentenceAnalysis *joined,
 SentenceCheck checkSentence(const QString &text, const SentenceAnalysis &typed, const SentenceAnalysis *joined,
                             const RowsFor &rowsFor, MendGate gate)
 {
-    return check(text, typed, joined, rowsFor, true, gate);
+    const QList<qsizetype> starts = joined ? QList<qsizetype>{0} : sentenceStarts(text);
+    if (starts.size() == 1)
+        return check(text, typed, joined, rowsFor, true, gate);
+    // Each sentence checked on its own; the mend offered when each one's is.
+    SentenceCheck whole;
+    whole.mendOffered = true;
+    QStringList mended;
+    bool anyFinding = false;
+    for (qsizetype k = 0; k < starts.size(); ++k) {
+        const QString sentence = text.mid(starts[k], k + 1 < starts.size() ? starts[k + 1] - starts[k] : -1);
+        const SentenceCheck part = check(sentence, analyseSentence(sentence, rowsFor), nullptr, rowsFor, true, gate);
+        for (const QString &finding : part.findings)
+            if (!whole.findings.contains(finding))
+                whole.findings << finding;
+        mended << part.mended;
+        anyFinding = anyFinding || !part.findings.isEmpty();
+        whole.mendOffered = whole.mendOffered && (part.findings.isEmpty() || part.mendOffered);
+    }
+    whole.mended = mended.join(u' ');
+    whole.mendOffered = whole.mendOffered && anyFinding;
+    if (!rowsFor)
+        whole.mended.clear();
+    return whole;
 }
 
 }  // namespace english

@@ -189,6 +189,14 @@ qsizetype readTimeExpression(const std::vector<Word> &words, qsizetype begin, qs
                                                    "during", "until", "till", "before", "after", "from"};
     if (!timePrepositions.contains(first))
         return begin;
+    if (first == QLatin1String("for") && at(begin + 1) == QLatin1String("long")) {
+        time = {TimeKind::Duration, TimeReference::None, true, first};  // "for long"
+        return begin + 2;
+    }
+    if (first == QLatin1String("for") && at(begin + 1) == QLatin1String("long")) {
+        time = {TimeKind::Duration, TimeReference::None, true, first};  // "for long"
+        return begin + 2;
+    }
     const qsizetype phraseEnd = timeNounPhrase(words, begin + 1, end);
     if (phraseEnd == begin + 1)
         return begin;

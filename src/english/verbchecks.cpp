@@ -5,6 +5,7 @@
 #include "irregularverbs.h"
 #include "verbforms.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace english {
@@ -20,6 +21,8 @@ bool isBeWord(const QString &word)
 
 bool pastReference(const CheckContext &c)
 {
+    if (c.pastContext)
+        return true;
     for (const TimeExpression &time : c.s.times())
         if (time.reference == TimeReference::Past)
             return true;
@@ -71,6 +74,11 @@ bool timeWordAsSubject(const CheckContext &c)
 
 void checkMissingVerbOrSubject(CheckContext &c)
 {
+    // "Hello.", "Thank you!", "Yes.": a word of greeting or answer needs no verb.
+    static const QSet<QString> greetings = {"hello", "hi",     "thanks", "thank", "yes", "no",      "ok",     "okay",
+                                            "sorry", "please", "wow",    "oh",    "bye", "goodbye", "welcome"};
+    if (c.s.words().size() <= 2 && greetings.contains(c.at(0)))
+        return;
     if (timeWordAsSubject(c)) {
         c.find(QStringLiteral("Cümlede özne yok: %1 bir zaman sözüdür, işi yapan kim?").arg(quoted(c.s.subject)));
         return;
@@ -200,7 +208,8 @@ void checkBeBeforeBaseVerb(CheckContext &c)
 {
     const VerbGroup &group = c.s.verbGroup;
     const qsizetype be = c.lastAuxiliary();
-    if (be < 0 || !isBeForm(c.at(be)) || group.verb < 0 || group.auxiliaries.size() != 1 || group.goingTo)
+    if (be < 0 || !isBeForm(c.at(be)) || group.verb < 0 || group.auxiliaries.size() != 1 || group.goingTo ||
+        group.usedTo)
         return;
     const QString verb = c.at(group.verb);
     const Form form = c.lookup.verbForm(verb).form;
@@ -286,14 +295,33 @@ void checkAuxiliaryChain(CheckContext &c)
                 return t.kind == TimeKind::Since || (t.kind == TimeKind::Duration && t.lengthOfTime);
             });
             right = upToThen && inList(WordList::Modal, before) ? QStringLiteral("have been") : QStringLiteral("be");
-        } else if (isHaveForm(before) && word == QLatin1String("be"))
+        } else if (isHaveForm(before) && (word == QLatin1String("be") || word == QLatin1String("being"))) {
             right = QStringLiteral("been");
+        } else if (inList(WordList::Modal, before) && (word == QLatin1String("has") || word == QLatin1String("had"))) {
+            right = QStringLiteral("have");  // will has graduated
+        }
         if (right.isEmpty() || c.mend.touched(words[k]))
             continue;
         c.find(QStringLiteral("%1 yardımcı fiilinden sonra %2 değil %3 gelir.")
                    .arg(quoted(before), quoted(word), quoted(right)));
         c.mend.replaceWord(words[k], right);
     }
+}
+
+// "They have waiting": -ing after have needs "been" between them.
+void checkBeenMissing(CheckContext &c)
+{
+    const VerbGroup &group = c.s.verbGroup;
+    const qsizetype have = c.lastAuxiliary();
+    if (have < 0 || group.verb < 0 || !isHaveForm(c.at(have)) || c.mend.touched(group.verb) ||
+        c.lookup.verbForm(c.at(group.verb)).form != Form::Ing)
+        return;
+    c.find(QStringLiteral("%1 ile -ing almış fiil arasına “been” gelir: %2.")
+               .arg(quoted(c.typed(have)), quoted(c.typed(have) + QStringLiteral(" been ") + c.typed(group.verb))));
+    c.mend.insertBefore(group.midAdverbs.isEmpty() || group.midAdverbs.back() < have ? group.verb
+                                                                                     : group.midAdverbs.front(),
+                        QStringLiteral("been"));
+    c.mend.replaceWord(group.verb, c.at(group.verb));  // the form is right: no other check changes it
 }
 
 void checkFormAfterAuxiliary(CheckContext &c)
@@ -332,6 +360,40 @@ void checkFormAfterAuxiliary(CheckContext &c)
                                         : auxiliary;
     c.find(rule.arg(quoted(named), quoted(expected), quoted(c.typed(group.verb))));
     c.mend.replaceWord(group.verb, expected);
+}
+
+// "I am used to play football": "used to" for a past habit has no "be".
+void checkBeBeforeUsedTo(CheckContext &c)
+{
+    const VerbGroup &group = c.s.verbGroup;
+    const qsizetype be = c.lastAuxiliary();
+    if (!group.usedTo || be < 0 || !isBeForm(c.at(be)) || group.verb < 0 ||
+        c.lookup.verbForm(c.at(group.verb)).form != Form::Base)
+        return;
+    c.find(QStringLiteral("Geçmişteki alışkanlık “be” olmadan “used to” ile anlatılır: %1 değil %2.")
+               .arg(quoted(c.typed(be) + QStringLiteral(" used to")), quoted(QStringLiteral("used to"))));
+    c.mend.removeWord(be);
+}
+
+// "She slept good": after a verb that is not "be", "seem" or "look", the adverb.
+void checkAdjectiveForAdverb(CheckContext &c)
+{
+    static const QHash<QString, QString> adverbs = {{"good", "well"}, {"bad", "badly"}};
+    static const QSet<QString> linking = {"be",  "seem", "look",   "feel", "sound", "smell", "taste", "become",
+                                          "get", "stay", "remain", "keep", "turn",  "go",    "grow",  "appear"};
+    const VerbGroup &group = c.s.verbGroup;
+    if (group.verb < 0 || linking.contains(group.lemma))
+        return;
+    for (const Phrase &phrase : c.s.phrases) {
+        if (phrase.fronted || phrase.begin <= group.verb || phrase.end != phrase.begin + 1 ||
+            !adverbs.contains(c.at(phrase.begin)))
+            continue;
+        const QString right = adverbs.value(c.at(phrase.begin));
+        c.find(QStringLiteral("Fiili niteleyen sözcük zarf olur: %1 değil %2.")
+                   .arg(quoted(c.typed(phrase.begin)), quoted(right)));
+        c.mend.replaceWord(phrase.begin, right);
+        return;
+    }
 }
 
 // "She wills come": a modal takes no -s.

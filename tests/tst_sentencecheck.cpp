@@ -127,6 +127,11 @@ const char *const kRightSentences[] = {
     "By the end of this month, Elif will have saved enough money.",
     "Had you been studying English for long before you came to London?",
     "I have swimming lessons on Monday.",
+    "Prices are rising every month.",
+    "At 7 a.m. tomorrow, the students will be sitting their exam.",
+    "I don't know where she lives.",
+    "Do you know what time it is?",
+    "She worked as a nurse.",
 };
 
 struct Mistake {
@@ -377,6 +382,29 @@ const Mistake kMistakes[] = {
      "Listen! The birds are singing."},
     {"Hello. I lives in Izmir.", "Geniş zamanda “I” öznesiyle fiil “live” olur, “lives” değil.",
      "Hello. I live in Izmir."},
+    {"My aunt works as teacher.", "Tekil bir isim “as” edatından sonra “a” ile gelir: “as a teacher”.",
+     "My aunt works as a teacher."},
+    {"Do you know where is the bank?", "Cümle içindeki soruda özne yardımcı fiilden önce gelir: “where the bank is”.",
+     "Do you know where the bank is?"},
+    {"As soon as he will come, we will start.",
+     "“as soon as” ile başlayan zaman ya da koşul cümlesinde “will” kullanılmaz, geniş zaman gelir: “comes”.",
+     "As soon as he comes, we will start."},
+    {"At nine tonight we will watching the match.",
+     "“will” ile -ing almış fiil arasına “be” gelir: “will be watching”.",
+     "At nine tonight we will be watching the match."},
+    {"They will be certainly waiting for us.",
+     "“certainly” ilk yardımcı fiilden hemen sonra gelir: “will certainly be”.",
+     "They will certainly be waiting for us."},
+    {"I will see you on next Monday.",
+     "“next” ile başlayan zaman sözünden önce edat gelmez: “on next Monday” değil “next Monday”.",
+     "I will see you next Monday."},
+    {"There are too much cars in the city.", "Sayılabilen çoğul isimden önce “much” değil “many” gelir: “many cars”.",
+     "There are too many cars in the city."},
+    {"When I got there, everyone already left.",
+     "Geçmişteki bir andan önce olan iş Past Perfect ile anlatılır: “had already left”.",
+     "When I got there, everyone had already left."},
+    {"She had waiting for an hour.", "“had” ile -ing almış fiil arasına “been” gelir: “had been waiting”.",
+     "She had been waiting for an hour."},
 };
 
 }  // namespace

@@ -52,6 +52,7 @@ void checkStativeIng(CheckContext &c);
 void checkBareIng(CheckContext &c);
 void checkAuxiliaryChain(CheckContext &c);
 void checkBeenMissing(CheckContext &c);
+void checkModalAdverb(CheckContext &c);
 void checkFormAfterAuxiliary(CheckContext &c);
 void checkTenseAgainstTime(CheckContext &c);
 void checkParticipleAsPast(CheckContext &c);
@@ -77,6 +78,7 @@ void checkUncountables(CheckContext &c);
 void checkVerbPreposition(CheckContext &c);
 void checkSayTell(CheckContext &c);
 void checkPredicateArticle(CheckContext &c);
+void checkArticleAfterAs(CheckContext &c);
 
 // The clause before or after the one read (clausechecks.cpp), read on its own.
 struct Clause {

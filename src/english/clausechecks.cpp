@@ -104,6 +104,19 @@ void checkTenseAfterPastClause(CheckContext &c, const Clause &clause)
     if (group.verb < 0 || c.mend.touched(group.verb) || !group.negations.isEmpty())
         return;
     const WordLookup::Form form = c.lookup.verbForm(c.at(group.verb)).form;
+    const bool already = std::any_of(group.midAdverbs.begin(), group.midAdverbs.end(), [&](qsizetype i) {
+        return c.at(i) == QLatin1String("already") || c.at(i) == QLatin1String("just");
+    });
+    if (c.tense == Tense::SimplePast && group.auxiliaries.isEmpty() && already &&
+        (form == WordLookup::Form::Past || form == WordLookup::Form::PastOrParticiple)) {
+        // "When we arrived, the film already started": what was over by then is Past Perfect.
+        const QString participle = verbForm(group.lemma, VerbForm::Participle);
+        c.find(QStringLiteral("Geçmişteki bir andan önce olan iş Past Perfect ile anlatılır: %1.")
+                   .arg(quoted(QStringLiteral("had ") + c.typed(group.midAdverbs.front()) + u' ' + participle)));
+        c.mend.insertBefore(group.midAdverbs.front(), QStringLiteral("had"));
+        c.mend.replaceWord(group.verb, participle);
+        return;
+    }
     if ((c.tense == Tense::PresentPerfect || c.tense == Tense::PresentPerfectContinuous) &&
         isHaveForm(c.at(group.auxiliaries.value(0, -1)))) {
         const qsizetype have = group.auxiliaries.front();
@@ -141,6 +154,7 @@ void checkClauseItself(CheckContext &c, const Clause &clause, bool afterMain)
     checkParticipleAsPast(inner);
     checkAdjectiveForAdverb(inner);
     checkFrequencyAdverb(inner);
+    checkArticleAfterAs(inner);
     if (afterMain)
         checkRegularisedForms(inner);
     c.mend.setOffset(0);
@@ -181,11 +195,35 @@ std::vector<Clause> subordinateClauses(const CheckContext &c)
     return clauses;
 }
 
+// "Can you tell me where is the station?": a question inside a sentence keeps the order of
+// a statement.
+void checkIndirectQuestion(CheckContext &c, const Clause &clause)
+{
+    static const QSet<QString> asking = {"tell", "know",       "ask",    "wonder", "remember", "explain",
+                                         "show", "understand", "forget", "say",    "find",     "see"};
+    const SentenceAnalysis &inner = clause.reading;
+    if (!inList(WordList::QuestionWord, clause.subordinator) || !asking.contains(c.s.verbGroup.lemma) ||
+        !inner.inverted || inner.subjectGroup.empty() ||
+        inner.verbGroup.auxiliaries.isEmpty() &&
+            (inner.verbGroup.verb < 0 || !isBeForm(inner.lower(inner.verbGroup.verb))))
+        return;
+    const qsizetype auxiliary =
+        inner.verbGroup.auxiliaries.isEmpty() ? inner.verbGroup.verb : inner.verbGroup.auxiliaries.front();
+    if (auxiliary > inner.subjectGroup.begin)
+        return;
+    c.find(QStringLiteral("Cümle içindeki soruda özne yardımcı fiilden önce gelir: %1.")
+               .arg(quoted(clause.subordinator + u' ' + inner.subject + u' ' + inner.lower(auxiliary))));
+    c.mend.setOffset(clause.begin);
+    c.mend.moveAfter(auxiliary, inner.subjectGroup.end - 1);
+    c.mend.setOffset(0);
+}
+
 void checkSubordinateClauses(CheckContext &c)
 {
     for (const Clause &clause : subordinateClauses(c)) {
         const bool afterMain = clause.begin >= c.s.clauseEnd;
         checkWillInClause(c, clause);
+        checkIndirectQuestion(c, clause);
         if (!afterMain)
             checkTenseAfterPastClause(c, clause);
         else

@@ -51,8 +51,7 @@ void checkUncountables(CheckContext &c)
             continue;
         }
         const QString next = c.at(i + 1);
-        if (word == QLatin1String("much") && isPlural(c, next) && c.at(i - 1) != QLatin1String("too") &&
-            c.at(i - 1) != QLatin1String("very")) {
+        if (word == QLatin1String("much") && isPlural(c, next)) {
             c.find(QStringLiteral("Sayılabilen çoğul isimden önce “much” değil “many” gelir: %1.")
                        .arg(quoted(QStringLiteral("many ") + c.typed(i + 1))));
             c.mend.replaceWord(i, QStringLiteral("many"));
@@ -118,6 +117,42 @@ void checkSayTell(CheckContext &c)
     c.mend.replaceWord(group.verb, form);
 }
 
+// Whether the words [begin, end) are adjectives and then a singular noun that can be counted
+// and so needs an article: "teacher", "good teacher", not "water", "French" or "teachers".
+bool needsArticle(const CheckContext &c, qsizetype begin, qsizetype end)
+{
+    const qsizetype head = end - 1;
+    const QString first = c.at(begin);
+    const QString noun = c.at(head);
+    if (begin >= end || inList(WordList::Determiner, first) || pronounInfo(first) || numberValue(first) ||
+        c.s.words()[std::size_t(begin)].possessive || c.typed(head).front().isUpper() ||
+        !c.lookup.is(noun, DictionaryClass::Noun) || c.lookup.is(noun, DictionaryClass::Adjective) ||
+        c.lookup.is(noun, DictionaryClass::Adverb) || c.lookup.is(noun, DictionaryClass::Pronoun) ||
+        isPlural(c, noun) || inList(WordList::Uncountable, noun) || inList(WordList::PossessivePronoun, noun) ||
+        noun.endsWith(QLatin1String("ing")))
+        return false;
+    for (qsizetype i = begin; i < head; ++i)
+        if (!c.lookup.is(c.at(i), DictionaryClass::Adjective))
+            return false;
+    return true;
+}
+
+// "She works as nurse": a role after "as" is counted like any noun.
+void checkArticleAfterAs(CheckContext &c)
+{
+    for (const Phrase &phrase : c.s.phrases) {
+        if (phrase.preposition != QLatin1String("as") || phrase.begin < 0 ||
+            !needsArticle(c, phrase.begin + 1, phrase.end))
+            continue;
+        const QString article = articleForWord(c.typed(phrase.begin + 1));
+        c.find(
+            QStringLiteral("Tekil bir isim “as” edatından sonra %1 ile gelir: %2.")
+                .arg(quoted(article), quoted(QStringLiteral("as ") + article + u' ' + phrase.text.section(u' ', 1))));
+        c.mend.insertBefore(phrase.begin + 1, article);
+        return;
+    }
+}
+
 // "She is teacher": a singular noun after "be" needs "a" or "an".
 void checkPredicateArticle(CheckContext &c)
 {
@@ -126,20 +161,8 @@ void checkPredicateArticle(CheckContext &c)
     for (const Phrase &phrase : c.s.phrases) {
         if (!phrase.predicate || phrase.role != Role::Object || phrase.begin < 0)
             continue;
-        const QString first = c.at(phrase.begin);
-        const qsizetype head = phrase.end - 1;
-        const QString noun = c.at(head);
-        if (inList(WordList::Determiner, first) || pronounInfo(first) || numberValue(first) ||
-            c.s.words()[std::size_t(phrase.begin)].possessive || c.typed(head).front().isUpper() ||
-            !c.lookup.is(noun, DictionaryClass::Noun) || c.lookup.is(noun, DictionaryClass::Adjective) ||
-            c.lookup.is(noun, DictionaryClass::Adverb) || c.lookup.is(noun, DictionaryClass::Pronoun) ||
-            isPlural(c, noun) || inList(WordList::Uncountable, noun) || inList(WordList::PossessivePronoun, noun) ||
-            noun.endsWith(QLatin1String("ing")))
+        if (!needsArticle(c, phrase.begin, phrase.end))
             return;
-        // Every word before the head is an adjective: "good teacher".
-        for (qsizetype i = phrase.begin; i < head; ++i)
-            if (!c.lookup.is(c.at(i), DictionaryClass::Adjective))
-                return;
         const QString article = articleForWord(c.typed(phrase.begin));
         c.find(QStringLiteral("Tekil bir isim “be” fiilinden sonra %1 ile gelir: %2.")
                    .arg(quoted(article), quoted(article + u' ' + phrase.text)));

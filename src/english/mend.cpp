@@ -108,6 +108,15 @@ void Mend::moveBefore(qsizetype word, qsizetype before)
         {m_sentence.text.words[std::size_t(word)].token, m_sentence.text.words[std::size_t(before)].token});
 }
 
+void Mend::moveAfter(qsizetype word, qsizetype after)
+{
+    word += m_offset;
+    after += m_offset;
+    m_touched[std::size_t(word)] = true;
+    m_moves.push_back(
+        {m_sentence.text.words[std::size_t(word)].token, m_sentence.text.words[std::size_t(after)].token + 1});
+}
+
 bool Mend::touched(qsizetype word) const
 {
     word += m_offset;
@@ -137,6 +146,9 @@ QString Mend::text(bool question) const
             continue;
         out.push_back({piece.text, piece.word, piece.spaceBefore, qsizetype(t) == m_firstWordToken});
     }
+    for (const auto &[token, before] : m_moves)
+        if (before == qsizetype(m_pieces.size()))
+            out.push_back({m_pieces[std::size_t(token)].text, true, true, token == m_firstWordToken});
     // The end mark: a question ends in "?", a statement in "." (or the "!" typed).
     while (!out.empty() && !out.back().word && out.back().text != QLatin1String("!") &&
            (out.back().text == QLatin1String(".") || out.back().text == QLatin1String("?")))
@@ -166,7 +178,8 @@ QString Mend::text(bool question) const
     }
     if (text.isEmpty())
         return text;
-    if (!exclaimed)
+    // An abbreviation's point ends the sentence too: "at 6 p.m."
+    if (!exclaimed && !(text.endsWith(u'.') && !question))
         text += question ? u'?' : u'.';
     return text;
 }

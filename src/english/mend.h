@@ -21,8 +21,10 @@ public:
     void removeWord(qsizetype word);
     // `text` as words of their own before `word`'s token.
     void insertBefore(qsizetype word, const QString &text);
-    // The token of `word` moved to stand before the token of `before`.
+    // The token of `word` moved to stand before the token of `before`, or right after the
+    // token of `after`.
     void moveBefore(qsizetype word, qsizetype before);
+    void moveAfter(qsizetype word, qsizetype after);
     // Whether a change already touched the word.
     bool touched(qsizetype word) const;
     // Word indexes given from now on count from `offset`: the checks of a clause read on its

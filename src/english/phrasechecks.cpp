@@ -324,6 +324,16 @@ void checkTimePreposition(CheckContext &c)
             (preposition != QLatin1String("at") && preposition != QLatin1String("in") &&
              preposition != QLatin1String("on")))
             continue;
+        // "in next week", "on last Monday": next, last, this and every need no preposition.
+        static const QSet<QString> leaders = {"next", "last", "this", "every"};
+        if (leaders.contains(c.at(phrase.begin + 1)) && phrase.end - phrase.begin == 3 &&
+            (inList(WordList::TimeUnit, c.at(phrase.begin + 2)) || inList(WordList::Weekday, c.at(phrase.begin + 2)))) {
+            c.find(
+                QStringLiteral("%1 ile başlayan zaman sözünden önce edat gelmez: %2 değil %3.")
+                    .arg(quoted(c.typed(phrase.begin + 1)), quoted(phrase.text), quoted(phrase.text.section(u' ', 1))));
+            c.mend.removeWord(phrase.begin);
+            continue;
+        }
         const QString first = c.at(phrase.begin + 1);
         const QString last = c.at(phrase.end - 1);
         const bool bare = phrase.end - phrase.begin == 2;

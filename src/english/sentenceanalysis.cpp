@@ -191,6 +191,10 @@ private:
             return true;
         if (word == QLatin1String("that") && subjectFollows)
             return true;
+        // A question inside the sentence: "tell me where the station is", "know what time it is".
+        if (inList(WordList::QuestionWord, word) && i > 0 &&
+            (subjectFollows || isAuxiliaryWord(at(i + 1)) || startsNounGroup(i + 1)))
+            return true;
         if (inList(WordList::Subordinator, word) && subjectFollows)
             return true;
         // A tag question: ", isn't she", ", do you".
@@ -214,8 +218,11 @@ private:
         // A clause before the main one: "When I was young, I played football."
         static const QSet<QString> leadingSubordinators = {"when",  "if",     "because", "while", "although",
                                                            "after", "before", "as",      "once",  "until"};
-        if (leadingSubordinators.contains(at(0)) && !isAuxiliaryWord(at(1)) && !commaPositions().isEmpty() &&
-            (at(0) != QLatin1String("when") || !mayBeInvertedAfterQuestionWord())) {
+        const bool longSubordinator =
+            (at(0) == QLatin1String("by") && at(1) == QLatin1String("the") && at(2) == QLatin1String("time")) ||
+            (at(0) == QLatin1String("as") && at(1) == QLatin1String("soon") && at(2) == QLatin1String("as"));
+        if ((leadingSubordinators.contains(at(0)) || longSubordinator) && !isAuxiliaryWord(at(1)) &&
+            !commaPositions().isEmpty() && (at(0) != QLatin1String("when") || !mayBeInvertedAfterQuestionWord())) {
             const qsizetype comma = commaPositions().front();
             if (comma + 1 < m_end) {
                 addPhrase(Role::TimeAdverb, 0, comma + 1, true);
@@ -656,8 +663,11 @@ private:
         // "Look!", "Stop!": a verb alone.
         const bool verbAlone = begin + 1 == m_end && m_lookup.verbForm(at(begin)).form == Form::Base &&
             is(begin, DictionaryClass::Verb) && !isName(begin) && !pronounInfo(at(begin));
-        if (!startsNounGroup(begin) || commandVerb || commandBeforePreposition || verbAlone ||
-            (mayBeVerb(begin) && !is(begin, DictionaryClass::Noun) && !pronounInfo(at(begin)) && !isName(begin) &&
+        // "Reads the book.": a verb with -s before its object, its subject left out.
+        const bool verbFirst = m_lookup.verbForm(at(begin)).form == Form::ThirdSingular && !isName(begin) &&
+            startsNounGroupOnly(begin + 1);
+        if (!startsNounGroup(begin) || commandVerb || commandBeforePreposition || verbAlone || verbFirst ||
+            (mayBeVerb(begin) && !isNounWord(begin) && !pronounInfo(at(begin)) && !isName(begin) &&
              !inList(WordList::Determiner, at(begin)))) {
             m_s.subjectGroup.begin = m_s.subjectGroup.end = begin;
             return;
@@ -804,10 +814,10 @@ private:
                 return false;
             if (following == QLatin1String("been") || following == QLatin1String("got"))
                 return true;
-            // "They have being playing", "They have waiting": "been" is missing or misspelt.
+            // "They have being playing", "They had working all day": "been" is missing or
+            // misspelt; "I have swimming lessons" is an object.
             if (following == QLatin1String("being") ||
-                (m_lookup.verbForm(following).form == Form::Ing && !startsNounGroup(next + 1) &&
-                 !is(next, DictionaryClass::Noun)))
+                (m_lookup.verbForm(following).form == Form::Ing && !isNounWord(next + 1)))
                 return true;
             // After a modal, have before a verb is the perfect's: "will have finish" wants finished.
             const bool afterModal =

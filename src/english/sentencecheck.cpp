@@ -59,6 +59,7 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
     checkBareIng(c);
     checkAuxiliaryChain(c);
     checkBeenMissing(c);
+    checkModalAdverb(c);
     checkFormAfterAuxiliary(c);
     checkParticipleAsPast(c);
     checkUsedTo(c);
@@ -76,6 +77,7 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
     checkVerbPreposition(c);
     checkSayTell(c);
     checkPredicateArticle(c);
+    checkArticleAfterAs(c);
     checkNegation(c);
     checkFrequencyAdverb(c);
     checkOrder(c);

@@ -24,6 +24,20 @@ bool continuesWord(const QString &text, qsizetype i)
     return false;
 }
 
+// An abbreviation keeps its points, so that none ends a sentence: "a.m.", "p.m.", "e.g.",
+// "Dr.", "Mr.". `end` is where the letters of the word at `begin` end.
+qsizetype abbreviationEnd(const QString &text, qsizetype begin, qsizetype end)
+{
+    static const QSet<QString> titles = {"dr", "mr", "mrs", "ms", "st", "prof", "etc", "vs", "jr", "sr", "mt"};
+    if (end < text.size() && text[end] == u'.' && titles.contains(text.mid(begin, end - begin).toLower()))
+        return end + 1;
+    // Single letters with a point each: a.m., e.g., U.S.
+    qsizetype i = begin;
+    while (i + 1 < text.size() && text[i].isLetter() && text[i + 1] == u'.' && (i == begin || text[i - 1] == u'.'))
+        i += 2;
+    return i - begin >= 4 ? i : end;
+}
+
 std::vector<Token> splitTokens(const QString &text)
 {
     std::vector<Token> tokens;
@@ -40,6 +54,7 @@ std::vector<Token> splitTokens(const QString &text)
             // A quote mark or dash at the end belongs to the punctuation: "home'".
             while (i - 1 > begin && (text[i - 1] == u'-'))
                 --i;
+            i = abbreviationEnd(text, begin, i);
             tokens.push_back({text.mid(begin, i - begin), begin, true});
         } else {
             tokens.push_back({text.mid(begin, 1), begin, false});

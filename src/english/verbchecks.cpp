@@ -324,6 +324,25 @@ void checkBeenMissing(CheckContext &c)
     c.mend.replaceWord(group.verb, c.at(group.verb));  // the form is right: no other check changes it
 }
 
+// "David will be probably working": probably, certainly and definitely stand after the
+// first auxiliary.
+void checkModalAdverb(CheckContext &c)
+{
+    static const QSet<QString> adverbs = {"probably", "certainly", "definitely", "surely", "possibly"};
+    const VerbGroup &group = c.s.verbGroup;
+    if (group.auxiliaries.size() < 2 || c.s.inverted)
+        return;
+    for (const qsizetype adverb : group.midAdverbs)
+        if (adverbs.contains(c.at(adverb)) && adverb > group.auxiliaries[1]) {
+            c.find(QStringLiteral("%1 ilk yardımcı fiilden hemen sonra gelir: %2.")
+                       .arg(quoted(c.typed(adverb)),
+                            quoted(c.typed(group.auxiliaries[0]) + u' ' + c.typed(adverb) + u' ' +
+                                   c.typed(group.auxiliaries[1]))));
+            c.mend.moveBefore(adverb, group.auxiliaries[1]);
+            return;
+        }
+}
+
 void checkFormAfterAuxiliary(CheckContext &c)
 {
     const VerbGroup &group = c.s.verbGroup;
@@ -335,6 +354,19 @@ void checkFormAfterAuxiliary(CheckContext &c)
     const QString written = c.at(group.verb);
     const QString base = group.lemma;
     QString expected, rule;
+    const std::vector<TimeExpression> times = c.s.times();
+    const bool atAPoint = std::any_of(times.begin(), times.end(), [](const TimeExpression &t) {
+        return t.kind == TimeKind::Point || t.kind == TimeKind::Clock;
+    });
+    if ((auxiliary == QLatin1String("will") || auxiliary == QLatin1String("shall")) && atAPoint &&
+        c.lookup.verbForm(written).form == Form::Ing && written != QLatin1String("going")) {
+        // "This time tomorrow I will lying on the beach": at a point of time, the continuous.
+        c.find(QStringLiteral("%1 ile -ing almış fiil arasına “be” gelir: %2.")
+                   .arg(quoted(c.typed(auxiliaryIndex)),
+                        quoted(c.typed(auxiliaryIndex) + QStringLiteral(" be ") + c.typed(group.verb))));
+        c.mend.insertBefore(group.verb, QStringLiteral("be"));
+        return;
+    }
     if (group.goingTo || group.usedTo || inList(WordList::Modal, auxiliary) || isDoForm(auxiliary)) {
         expected = base;
         rule = QStringLiteral("%1 yardımcı fiilinden sonra fiil yalın hâliyle gelir: %2, %3 değil.");

@@ -132,6 +132,10 @@ const char *const kRightSentences[] = {
     "I don't know where she lives.",
     "Do you know what time it is?",
     "She worked as a nurse.",
+    "It won't rain tomorrow, will it?",
+    "I have already finished.",
+    "She had finished it already.",
+    "By next June, Peter will have worked here for ten years.",
 };
 
 struct Mistake {
@@ -405,6 +409,26 @@ const Mistake kMistakes[] = {
      "When I got there, everyone had already left."},
     {"She had waiting for an hour.", "“had” ile -ing almış fiil arasına “been” gelir: “had been waiting”.",
      "She had been waiting for an hour."},
+    {"I have eaten already my lunch.", "“already” yardımcı fiilden sonra, fiilden önce gelir: “already eaten”.",
+     "I have already eaten my lunch."},
+    {"My father has worked since he was boy.", "Tekil bir isim “be” fiilinden sonra “a” ile gelir: “a boy”.",
+     "My father has worked since he was a boy."},
+    {"She phoned to her friend.", "“phone” fiilinden sonra “to” gelmez: “phoned her friend”.",
+     "She phoned her friend."},
+    {"They were playing the tennis.", "Spor ve oyun adları “play” fiilinden sonra artikelsiz gelir: “playing tennis”.",
+     "They were playing tennis."},
+    {"We arrived to the hotel late.", "“arrive” fiilinden sonra “to” değil “at” gelir: “arrived at the hotel”.",
+     "We arrived at the hotel late."},
+    {"We discussed about the plan.", "“discuss” fiilinden sonra “about” gelmez: “discussed the plan”.",
+     "We discussed the plan."},
+    {"He went to home early.", "“go” fiilinden sonra “to” gelmez: “went home”.", "He went home early."},
+    {"The baby had been crying all the night.", "“all” ile söylenen süreye “the” gelmez: “all night”.",
+     "The baby had been crying all night."},
+    {"We have lived here during ten years.", "Bir süre “during” ile değil “for” ile söylenir: “for ten years”.",
+     "We have lived here for ten years."},
+    {"What you will be doing at this time next week?",
+     "Soru cümlesi yardımcı fiille başlar: “will” öznenin önüne gelir.",
+     "What will you be doing at this time next week?"},
 };
 
 }  // namespace

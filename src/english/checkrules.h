@@ -79,6 +79,8 @@ void checkVerbPreposition(CheckContext &c);
 void checkSayTell(CheckContext &c);
 void checkPredicateArticle(CheckContext &c);
 void checkArticleAfterAs(CheckContext &c);
+void checkWrongPreposition(CheckContext &c);
+void checkArticleWithSport(CheckContext &c);
 
 // The clause before or after the one read (clausechecks.cpp), read on its own.
 struct Clause {

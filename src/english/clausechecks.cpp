@@ -139,6 +139,9 @@ void checkClauseItself(CheckContext &c, const Clause &clause, bool afterMain)
     const NounGroup &subject = clause.reading.subjectGroup;
     if (subject.empty() || clause.reading.verbGroup.verb < 0 && clause.reading.verbGroup.auxiliaries.isEmpty())
         return;
+    // A tag question ("…, will it?") has no verb group of its own to check.
+    if (clause.reading.words().size() <= 3 && isAuxiliaryWord(clause.reading.lower(0)))
+        return;
     c.mend.setOffset(clause.begin);
     CheckContext inner{clause.reading,       c.rowsFor, nullptr,        c.lookup,      c.mend, c.findings,
                        clause.reading.tense, false,     subject.person, subject.number};
@@ -155,6 +158,9 @@ void checkClauseItself(CheckContext &c, const Clause &clause, bool afterMain)
     checkAdjectiveForAdverb(inner);
     checkFrequencyAdverb(inner);
     checkArticleAfterAs(inner);
+    checkPredicateArticle(inner);
+    checkTimePreposition(inner);
+    checkWrongPreposition(inner);
     if (afterMain)
         checkRegularisedForms(inner);
     c.mend.setOffset(0);

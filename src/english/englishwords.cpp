@@ -150,6 +150,25 @@ std::optional<PronounInfo> pronounInfo(const QString &lower)
 
 bool inList(WordList list, const QString &lower) { return lists().value(list).contains(lower); }
 
+std::optional<QString> rightPrepositionOfVerb(const QString &lemma, const QString &preposition)
+{
+    struct WrongPreposition {
+        const char *verb;
+        const char *wrong;
+        const char *right;  // empty: the object follows the verb directly
+    };
+    static constexpr WrongPreposition table[] = {
+        {"call", "to", ""},         {"phone", "to", ""},     {"discuss", "about", ""}, {"reach", "to", ""},
+        {"enter", "to", ""},        {"enter", "into", ""},   {"marry", "with", ""},    {"attend", "to", ""},
+        {"answer", "to", ""},       {"arrive", "to", "at"},  {"visit", "to", ""},      {"contact", "with", ""},
+        {"explain", "me", "to me"}, {"emphasise", "on", ""}, {"emphasize", "on", ""},  {"resemble", "to", ""},
+    };
+    for (const WrongPreposition &row : table)
+        if (lemma == QLatin1String(row.verb) && preposition == QLatin1String(row.wrong))
+            return QString::fromLatin1(row.right);
+    return std::nullopt;
+}
+
 QString prepositionOfVerb(const QString &lemma)
 {
     for (const VerbPreposition &row : kVerbPrepositions)

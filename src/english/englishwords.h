@@ -47,6 +47,10 @@ enum class WordList {
     BareObjectOfHave,  // nouns "have" takes without an article: have lunch, have fun, have work
 };
 
+// A preposition a verb does not take, and what it takes instead: "call to" → "" (call my
+// mother), "arrive to" → "at"; nullopt when the pair is right.
+std::optional<QString> rightPrepositionOfVerb(const QString &lemma, const QString &preposition);
+
 // The preposition a verb takes before its object: listen to, wait for, look at; empty for a
 // verb that takes its object directly.
 QString prepositionOfVerb(const QString &lemma);

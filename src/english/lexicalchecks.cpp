@@ -6,6 +6,7 @@
 #include "verbforms.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace english {
 
@@ -91,6 +92,38 @@ void checkVerbPreposition(CheckContext &c)
     }
 }
 
+// "I called to my mother", "We discussed about it", "They went to home", "We arrived to the
+// airport": a preposition the verb does not take.
+void checkWrongPreposition(CheckContext &c)
+{
+    const VerbGroup &group = c.s.verbGroup;
+    if (group.verb < 0)
+        return;
+    for (const Phrase &phrase : c.s.phrases) {
+        if (phrase.begin != group.verb + 1 || phrase.preposition.isEmpty())
+            continue;
+        std::optional<QString> right = rightPrepositionOfVerb(group.lemma, phrase.preposition);
+        // "go to home", "come to home": home is a place of its own.
+        if (!right && phrase.preposition == QLatin1String("to") && phrase.end == phrase.begin + 2 &&
+            c.at(phrase.begin + 1) == QLatin1String("home"))
+            right = QString();
+        if (!right)
+            return;
+        const QString rest = phrase.text.section(u' ', 1);
+        c.find(right->isEmpty() ? QStringLiteral("%1 fiilinden sonra %2 gelmez: %3.")
+                                      .arg(quoted(group.lemma), quoted(phrase.preposition),
+                                           quoted(c.typed(group.verb) + u' ' + rest))
+                                : QStringLiteral("%1 fiilinden sonra %2 değil %3 gelir: %4.")
+                                      .arg(quoted(group.lemma), quoted(phrase.preposition), quoted(*right),
+                                           quoted(c.typed(group.verb) + u' ' + *right + u' ' + rest)));
+        if (right->isEmpty())
+            c.mend.removeWord(phrase.begin);
+        else
+            c.mend.replaceWord(phrase.begin, *right);
+        return;
+    }
+}
+
 // "He said me the truth", "Can you borrow me your pen?": the verb that takes the person.
 void checkSayTell(CheckContext &c)
 {
@@ -151,6 +184,20 @@ void checkArticleAfterAs(CheckContext &c)
         c.mend.insertBefore(phrase.begin + 1, article);
         return;
     }
+}
+
+// "He plays the football": games and sports take no article after "play".
+void checkArticleWithSport(CheckContext &c)
+{
+    static const QSet<QString> sports = {"football", "basketball", "volleyball", "tennis", "golf",     "chess",
+                                         "baseball", "cricket",    "rugby",      "hockey", "handball", "cards"};
+    const VerbGroup &group = c.s.verbGroup;
+    if (group.verb < 0 || group.lemma != QLatin1String("play") || c.at(group.verb + 1) != QLatin1String("the") ||
+        !sports.contains(c.at(group.verb + 2)))
+        return;
+    c.find(QStringLiteral("Spor ve oyun adları “play” fiilinden sonra artikelsiz gelir: %1.")
+               .arg(quoted(c.typed(group.verb) + u' ' + c.typed(group.verb + 2))));
+    c.mend.removeWord(group.verb + 1);
 }
 
 // "She is teacher": a singular noun after "be" needs "a" or "an".

@@ -3,6 +3,7 @@
 #include "checkrules.h"
 
 #include "sentencecheck.h"
+#include "timeexpressions.h"
 #include "verbforms.h"
 
 #include <QHash>
@@ -256,12 +257,16 @@ namespace {
 void checkAdverbAfterVerb(CheckContext &c)
 {
     static const QSet<QString> beforeTheVerb = {"never", "ever", "always", "just", "seldom", "rarely"};
+    // "already" may end the sentence, but not stand between the verb and its object.
+    static const QSet<QString> notBeforeTheObject = {"already", "still", "often", "usually", "sometimes"};
     const VerbGroup &group = c.s.verbGroup;
     if (group.verb < 0 || group.auxiliaries.isEmpty() || c.s.inverted)
         return;
     for (const Phrase &phrase : c.s.phrases)
         if (phrase.begin == group.verb + 1 && phrase.end == phrase.begin + 1 &&
-            beforeTheVerb.contains(c.at(phrase.begin))) {
+            (beforeTheVerb.contains(c.at(phrase.begin)) ||
+             (notBeforeTheObject.contains(c.at(phrase.begin)) && phrase.end < c.s.clauseEnd &&
+              inList(WordList::Determiner, c.at(phrase.end))))) {
             c.find(QStringLiteral("%1 yardımcı fiilden sonra, fiilden önce gelir: %2.")
                        .arg(quoted(c.typed(phrase.begin)), quoted(c.typed(phrase.begin) + u' ' + c.typed(group.verb))));
             c.mend.moveBefore(phrase.begin, group.verb);
@@ -305,6 +310,25 @@ void checkFrequencyAdverb(CheckContext &c)
 // part of the day, at a clock time, at night, at noon.
 void checkTimePreposition(CheckContext &c)
 {
+    for (const Phrase &phrase : c.s.phrases) {
+        if (phrase.begin < 0 || phrase.role != Role::TimeAdverb)
+            continue;
+        // "all the night" → "all night"
+        if (phrase.time.kind == TimeKind::Whole && c.at(phrase.begin) == QLatin1String("all") &&
+            c.at(phrase.begin + 1) == QLatin1String("the") && phrase.end == phrase.begin + 3 &&
+            !c.at(phrase.begin + 2).endsWith(u's')) {
+            c.find(QStringLiteral("“all” ile söylenen süreye “the” gelmez: %1.")
+                       .arg(quoted(c.typed(phrase.begin) + u' ' + c.typed(phrase.begin + 2))));
+            c.mend.removeWord(phrase.begin + 1);
+        }
+        // "during two weeks" → "for two weeks": a length of time takes "for".
+        if (c.at(phrase.begin) == QLatin1String("during") &&
+            isLengthOfTime(c.s.words(), phrase.begin + 1, phrase.end)) {
+            c.find(QStringLiteral("Bir süre “during” ile değil “for” ile söylenir: %1.")
+                       .arg(quoted(QStringLiteral("for ") + phrase.text.section(u' ', 1))));
+            c.mend.replaceWord(phrase.begin, QStringLiteral("for"));
+        }
+    }
     static const QSet<QString> partsOfDay = {"morning", "afternoon", "evening"};
     static const QSet<QString> atWords = {"night", "noon", "midnight", "weekend"};
     static const QSet<QString> months = {"january", "february", "march",     "april",   "may",      "june",
@@ -324,8 +348,8 @@ void checkTimePreposition(CheckContext &c)
             (preposition != QLatin1String("at") && preposition != QLatin1String("in") &&
              preposition != QLatin1String("on")))
             continue;
-        // "in next week", "on last Monday": next, last, this and every need no preposition.
-        static const QSet<QString> leaders = {"next", "last", "this", "every"};
+        // "in next week", "on last Monday": next, last and every need no preposition.
+        static const QSet<QString> leaders = {"next", "last", "every"};  // "at this time" is right
         if (leaders.contains(c.at(phrase.begin + 1)) && phrase.end - phrase.begin == 3 &&
             (inList(WordList::TimeUnit, c.at(phrase.begin + 2)) || inList(WordList::Weekday, c.at(phrase.begin + 2)))) {
             c.find(

@@ -98,8 +98,9 @@ private:
             return false;
         if (word.lower != word.lower.toLower())
             return true;  // a name that looks like a modal
-        const bool sentenceStart = i == 0 || m_startsAfterComma.contains(i);
-        if (!sentenceStart)
+        // Only the sentence's first word has a capital for its place; after a comma it is a
+        // name's ("By next June, Peter will…").
+        if (i != 0)
             return true;
         // At the start, a form of a dictionary word is that word: "Reads the book", "Books are".
         if (!m_lookup.known(word.lower))

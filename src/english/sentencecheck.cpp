@@ -78,6 +78,8 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
     checkSayTell(c);
     checkPredicateArticle(c);
     checkArticleAfterAs(c);
+    checkWrongPreposition(c);
+    checkArticleWithSport(c);
     checkNegation(c);
     checkFrequencyAdverb(c);
     checkOrder(c);

@@ -121,6 +121,11 @@ qsizetype readTimeExpression(const std::vector<Word> &words, qsizetype begin, qs
         time = {TimeKind::Point, TimeReference::Present, false, {}};
         return begin + 2;
     }
+    if (first == QLatin1String("all") && at(begin + 1) == QLatin1String("the") && isTimeNoun(at(begin + 2)) &&
+        !at(begin + 2).endsWith(u's')) {
+        time = {TimeKind::Whole, TimeReference::None, false, {}};  // "all the night", a learner's "all night"
+        return begin + 3;
+    }
     if ((first == QLatin1String("all") && isTimeNoun(at(begin + 1))) ||
         (first == QLatin1String("the") && at(begin + 1) == QLatin1String("whole") && isTimeNoun(at(begin + 2)))) {
         time = {TimeKind::Whole, TimeReference::None, false, {}};

@@ -2,15 +2,13 @@
 #include "englishoracles.h"
 
 #include "linkparser.h"
+#include "npmtool.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -22,77 +20,14 @@ const QString kHarperPackage = QStringLiteral("harper.js");
 const QString kHarperVersion = QStringLiteral("2.10.0");
 const QString kScript = QStringLiteral("harper-lint.mjs");
 
-QString installedVersion(const QString &packageJson)
-{
-    QFile file(packageJson);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object().value("version").toString();
-}
-
-// Puts the script into the folder unless it is there already: replaced atomically, so that
-// a test that is running it meanwhile still reads a whole script.
-bool placeScript(const QString &folder)
-{
-    QFile source(QStringLiteral(CUMLEKUR_TEST_SOURCE_DIR "/") + kScript);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray script = source.readAll();
-    const QString path = folder + '/' + kScript;
-    if (QFile placed(path); placed.open(QIODevice::ReadOnly) && placed.readAll() == script)
-        return true;
-    QSaveFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(script) == script.size() && out.commit();
-}
-
-QString processOutput(QProcess &process) { return QString::fromUtf8(process.readAllStandardError()).trimmed(); }
-
 }  // namespace
 
 QString harperFolder(QString &why)
 {
-    const QString folder = QStringLiteral(CUMLEKUR_TEST_BINARY_DIR "/harper-linter");
-    const QString packageJson = folder + "/node_modules/" + kHarperPackage + "/package.json";
-    if (QStandardPaths::findExecutable("node").isEmpty()) {
-        why = "node is not installed, so English was not checked with the linter " + kHarperPackage;
-        return {};
-    }
-    // Test programs run in parallel; one installs while the others wait for it. A lock left
-    // by a program that died is taken over (QLockFile sees that its process is gone).
-    QDir().mkpath(folder);
-    QLockFile lock(folder + "/install.lock");
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(300000)) {
-        why = "another test kept the linter's folder locked for five minutes, so English was not checked";
-        return {};
-    }
-    if (installedVersion(packageJson) != kHarperVersion) {
-        const QString npm = QStandardPaths::findExecutable("npm");
-        if (npm.isEmpty()) {
-            why = "npm is not installed, so English was not checked with the linter " + kHarperPackage;
-            return {};
-        }
-        QProcess install;
-        install.start(npm,
-                      {"install", "--no-audit", "--no-fund", "--no-save", "--prefix", folder,
-                       kHarperPackage + '@' + kHarperVersion});
-        if (!install.waitForFinished(240000) || install.exitStatus() != QProcess::NormalExit ||
-            install.exitCode() != 0) {
-            why = "npm could not install " + kHarperPackage + " (" + processOutput(install) +
-                "), so English was not checked with it";
-            return {};
-        }
-        if (installedVersion(packageJson) != kHarperVersion) {
-            why = "npm did not install " + kHarperPackage + ' ' + kHarperVersion + " into " + folder +
-                ", so English was not checked with it";
-            return {};
-        }
-    }
-    if (!placeScript(folder)) {
-        why = "the linter's script " + kScript + " could not be put into " + folder + ", so English was not checked";
-        return {};
-    }
-    return folder;
+    return testsupport::installedNpmTool({QStringLiteral(CUMLEKUR_TEST_BINARY_DIR "/harper-linter"), kHarperPackage,
+                                          kHarperVersion, QStringLiteral(CUMLEKUR_TEST_SOURCE_DIR "/") + kScript,
+                                          QStringLiteral("the linter"), QStringLiteral("English was not checked")},
+                                         why);
 }
 
 QString harperUnavailable()
@@ -153,8 +88,9 @@ QList<QStringList> harperGrammarLints(const QStringList &sentences, QString &err
         return {};
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        error =
-            QStringLiteral("the linter failed (exit code %1): %2").arg(process.exitCode()).arg(processOutput(process));
+        error = QStringLiteral("the linter failed (exit code %1): %2")
+                    .arg(process.exitCode())
+                    .arg(testsupport::standardError(process));
         return {};
     }
 

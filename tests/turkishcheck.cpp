@@ -1,14 +1,13 @@
 // Test support: the Turkish checkers, each run as one process for a whole batch of words.
 #include "turkishcheck.h"
 
-#include <QDir>
+#include "npmtool.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QProcess>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <QtTest>
@@ -20,31 +19,6 @@ namespace {
 const QString kAnalyserPackage = QStringLiteral("nlptoolkit-morphologicalanalysis");
 const QString kAnalyserVersion = QStringLiteral("1.0.20");
 const QString kScript = QStringLiteral("analyse.mjs");
-
-QString installedVersion(const QString &packageJson)
-{
-    QFile file(packageJson);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object().value("version").toString();
-}
-
-// Puts the script into the folder unless it is there already: replaced atomically, so that
-// a test that is running it meanwhile still reads a whole script.
-bool placeScript(const QString &folder)
-{
-    QFile source(QStringLiteral(CUMLEKUR_TEST_SOURCE_DIR "/turkish/") + kScript);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray script = source.readAll();
-    const QString path = folder + '/' + kScript;
-    if (QFile placed(path); placed.open(QIODevice::ReadOnly) && placed.readAll() == script)
-        return true;
-    QSaveFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(script) == script.size() && out.commit();
-}
-
-QString processOutput(QProcess &process) { return QString::fromUtf8(process.readAllStandardError()).trimmed(); }
 
 bool holdsLineBreak(const QString &word, QString &error)
 {
@@ -58,49 +32,11 @@ bool holdsLineBreak(const QString &word, QString &error)
 
 QString analyserFolder(QString &why)
 {
-    const QString folder = QStringLiteral(CUMLEKUR_TEST_BINARY_DIR "/turkish-analyser");
-    const QString packageJson = folder + "/node_modules/" + kAnalyserPackage + "/package.json";
-    if (QStandardPaths::findExecutable("node").isEmpty()) {
-        why = "node is not installed, so generated Turkish was not checked with the analyser " + kAnalyserPackage;
-        return {};
-    }
-    // Test programs run in parallel; one installs while the others wait for it. A lock left
-    // by a program that died is taken over (QLockFile sees that its process is gone).
-    QDir().mkpath(folder);
-    QLockFile lock(folder + "/install.lock");
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(300000)) {
-        why = "another test kept the analyser's folder locked for five minutes, so generated Turkish was not checked";
-        return {};
-    }
-    if (installedVersion(packageJson) != kAnalyserVersion) {
-        const QString npm = QStandardPaths::findExecutable("npm");
-        if (npm.isEmpty()) {
-            why = "npm is not installed, so generated Turkish was not checked with the analyser " + kAnalyserPackage;
-            return {};
-        }
-        QProcess install;
-        install.start(npm,
-                      {"install", "--no-audit", "--no-fund", "--no-save", "--prefix", folder,
-                       kAnalyserPackage + '@' + kAnalyserVersion});
-        if (!install.waitForFinished(240000) || install.exitStatus() != QProcess::NormalExit ||
-            install.exitCode() != 0) {
-            why = "npm could not install " + kAnalyserPackage + " (" + processOutput(install) +
-                "), so generated Turkish was not checked with it";
-            return {};
-        }
-        if (installedVersion(packageJson) != kAnalyserVersion) {
-            why = "npm did not install " + kAnalyserPackage + ' ' + kAnalyserVersion + " into " + folder +
-                ", so generated Turkish was not checked with it";
-            return {};
-        }
-    }
-    if (!placeScript(folder)) {
-        why = "the analyser's script " + kScript + " could not be put into " + folder +
-            ", so generated Turkish was not checked";
-        return {};
-    }
-    return folder;
+    return testsupport::installedNpmTool(
+        {QStringLiteral(CUMLEKUR_TEST_BINARY_DIR "/turkish-analyser"), kAnalyserPackage, kAnalyserVersion,
+         QStringLiteral(CUMLEKUR_TEST_SOURCE_DIR "/turkish/") + kScript, QStringLiteral("the analyser"),
+         QStringLiteral("generated Turkish was not checked")},
+        why);
 }
 
 std::vector<AnalyserVerdict>
@@ -142,7 +78,7 @@ analyse(const QString &folder, const std::vector<std::pair<QString, QString>> &w
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         error = QStringLiteral("the analyser failed (exit code %1): %2")
                     .arg(process.exitCode())
-                    .arg(processOutput(process));
+                    .arg(testsupport::standardError(process));
         return {};
     }
 
@@ -210,7 +146,7 @@ QStringList misspelledWords(const QStringList &words, QString &why)
         process.kill();
         process.waitForFinished(10000);
         why = "hunspell could not check with its Turkish dictionary tr_TR (Debian package hunspell-tr): " +
-            processOutput(process);
+            testsupport::standardError(process);
         return {};
     }
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);

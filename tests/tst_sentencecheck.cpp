@@ -136,6 +136,11 @@ const char *const kRightSentences[] = {
     "I have already finished.",
     "She had finished it already.",
     "By next June, Peter will have worked here for ten years.",
+    "Please turn off your phones during the exam.",
+    "Will you be needing a taxi after the concert?",
+    "The new shopping centre will open on 1 June.",
+    "We have been married for ten years.",
+    "I could hardly see.",
 };
 
 struct Mistake {
@@ -429,6 +434,25 @@ const Mistake kMistakes[] = {
     {"What you will be doing at this time next week?",
      "Soru cümlesi yardımcı fiille başlar: “will” öznenin önüne gelir.",
      "What will you be doing at this time next week?"},
+    {"They had been walked for two hours when it started to rain.",
+     "“been” yardımcı fiilinden sonra fiil -ing alır: “walking”, “walked” değil.",
+     "They had been walking for two hours when it started to rain."},
+    {"He was angry because she has broken his phone.",
+     "Ana cümle geçmiş zamanda: ondan önce olan iş Past Perfect ile anlatılır: “has” değil “had”.",
+     "He was angry because she had broken his phone."},
+    {"I know Tom for five years.",
+     "“for” ile şimdiye kadar süren bir durum Present Perfect ile anlatılır: “have known”.",
+     "I have known Tom for five years."},
+    {"Tom go to the cinema last night.", "Geçmiş bir zamanda fiil geçmiş biçimde olur: “went”, “go” değil.",
+     "Tom went to the cinema last night."},
+    {"We saw they at the market yesterday, but they didn't see us.",
+     "Nesne olarak özne zamiri kullanılmaz: “they” değil “them”.",
+     "We saw them at the market yesterday, but they didn't see us."},
+    {"We arrived to London at noon.", "“arrive” fiilinden sonra “to” değil “in” gelir: “arrived in London”.",
+     "We arrived in London at noon."},
+    {"Most of students like music.",
+     "“Most” ile çoğul isim arasına “of” ancak bir belirleyiciyle gelir: “Most students”.",
+     "Most students like music."},
 };
 
 }  // namespace

@@ -79,6 +79,18 @@ void checkPresentAfterPast(CheckContext &c, const Clause &clause)
 {
     const VerbGroup &group = clause.reading.verbGroup;
     const bool mainPast = isPastTense(c.s.tense) && c.s.verbGroup.verb >= 0;
+    // "She was tired because she has been working all night": before a past moment, had.
+    const Tense tense = clause.reading.tense;
+    if (mainPast && (clause.subordinator == QLatin1String("because") || clause.subordinator == QLatin1String("as")) &&
+        (tense == Tense::PresentPerfect || tense == Tense::PresentPerfectContinuous) && !group.auxiliaries.isEmpty() &&
+        isHaveForm(clause.reading.lower(group.auxiliaries.front())) &&
+        !c.mend.touched(clause.begin + group.auxiliaries.front())) {
+        c.find(
+            QStringLiteral("Ana cümle geçmiş zamanda: ondan önce olan iş Past Perfect ile anlatılır: %1 değil “had”.")
+                .arg(quoted(clause.reading.lower(group.auxiliaries.front()))));
+        c.mend.replaceWord(clause.begin + group.auxiliaries.front(), QStringLiteral("had"));
+        return;
+    }
     if (!mainPast || clause.begin <= c.s.clauseEnd - 1 || !isTimeOrCondition(clause.subordinator) ||
         clause.subordinator == QLatin1String("if") || clause.subordinator == QLatin1String("unless") ||
         clause.reading.tense != Tense::SimplePresent || !group.auxiliaries.isEmpty() || group.verb < 0 ||
@@ -159,6 +171,7 @@ void checkClauseItself(CheckContext &c, const Clause &clause, bool afterMain)
     checkFrequencyAdverb(inner);
     checkArticleAfterAs(inner);
     checkPredicateArticle(inner);
+    checkPronounCase(inner);
     checkTimePreposition(inner);
     checkWrongPreposition(inner);
     if (afterMain)

@@ -52,6 +52,15 @@ void checkUncountables(CheckContext &c)
             continue;
         }
         const QString next = c.at(i + 1);
+        // "Most of people": "of" only before a determiner (most of the people).
+        static const QSet<QString> quantities = {"most", "some", "many", "all", "few"};
+        if (quantities.contains(word) && next == QLatin1String("of") && isPlural(c, c.at(i + 2)) &&
+            !c.typed(i + 2).front().isUpper()) {
+            c.find(QStringLiteral("%1 ile çoğul isim arasına “of” ancak bir belirleyiciyle gelir: %2.")
+                       .arg(quoted(c.typed(i)), quoted(c.typed(i) + u' ' + c.typed(i + 2))));
+            c.mend.removeWord(i + 1);
+            continue;
+        }
         if (word == QLatin1String("much") && isPlural(c, next)) {
             c.find(QStringLiteral("Sayılabilen çoğul isimden önce “much” değil “many” gelir: %1.")
                        .arg(quoted(QStringLiteral("many ") + c.typed(i + 1))));
@@ -103,6 +112,9 @@ void checkWrongPreposition(CheckContext &c)
         if (phrase.begin != group.verb + 1 || phrase.preposition.isEmpty())
             continue;
         std::optional<QString> right = rightPrepositionOfVerb(group.lemma, phrase.preposition);
+        // "arrive in" a city or a country, "arrive at" a place in it.
+        if (right == QLatin1String("at") && c.typed(phrase.begin + 1).front().isUpper())
+            right = QStringLiteral("in");
         // "go to home", "come to home": home is a place of its own.
         if (!right && phrase.preposition == QLatin1String("to") && phrase.end == phrase.begin + 2 &&
             c.at(phrase.begin + 1) == QLatin1String("home"))
@@ -203,10 +215,11 @@ void checkArticleWithSport(CheckContext &c)
 // "She is teacher": a singular noun after "be" needs "a" or "an".
 void checkPredicateArticle(CheckContext &c)
 {
-    if (!c.s.verbGroup.linking || c.s.existential || c.number == Number::Plural)
+    const bool becomes = c.s.verbGroup.lemma == QLatin1String("become");
+    if ((!c.s.verbGroup.linking && !becomes) || c.s.existential || c.number == Number::Plural)
         return;
     for (const Phrase &phrase : c.s.phrases) {
-        if (!phrase.predicate || phrase.role != Role::Object || phrase.begin < 0)
+        if ((!phrase.predicate && !becomes) || phrase.role != Role::Object || phrase.begin < 0)
             continue;
         if (!needsArticle(c, phrase.begin, phrase.end))
             return;

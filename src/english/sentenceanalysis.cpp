@@ -550,6 +550,9 @@ private:
             (is(i, DictionaryClass::Adjective) && (isNounWord(i + 1) || is(i + 1, DictionaryClass::Adjective)));
         if (!nominal)
             return !m_lookup.known(word) && !mayBeVerb(i) && word.front().isLetter() && isName(i);
+        // Before an auxiliary the word is still the subject's: "The new shopping centre will open".
+        if (subject && isAuxiliaryWord(at(i + 1)) && nominal)
+            return true;
         if (subject && mayBeVerb(i) && !inList(WordList::Determiner, at(i - 1))) {
             // A subject's noun followed by a word that may be its verb: the verb wins when the
             // earlier word can be a head ("The children play"), unless an -s plural follows a
@@ -658,9 +661,10 @@ private:
         bool laterVerb = false;
         for (qsizetype i = begin + 1; i < m_end && !laterVerb; ++i)
             laterVerb = isAuxiliaryWord(at(i));
+        const bool onlyPleaseBefore = begin == 0 || (begin == 1 && at(0) == QLatin1String("please"));
         const bool commandBeforePreposition = m_lookup.verbForm(at(begin)).form == Form::Base &&
             is(begin, DictionaryClass::Verb) && !isName(begin) && inList(WordList::Preposition, at(begin + 1)) &&
-            !laterVerb && begin == 0;
+            !laterVerb && onlyPleaseBefore;
         // "Look!", "Stop!": a verb alone.
         const bool verbAlone = begin + 1 == m_end && m_lookup.verbForm(at(begin)).form == Form::Base &&
             is(begin, DictionaryClass::Verb) && !isName(begin) && !pronounInfo(at(begin));

@@ -29,6 +29,14 @@ bool pastReference(const CheckContext &c)
     return false;
 }
 
+// A time expression of the sentence itself in the past: "two days ago", "yesterday".
+bool pastTimeExpression(const CheckContext &c)
+{
+    const std::vector<TimeExpression> times = c.s.times();
+    return std::any_of(times.begin(), times.end(),
+                       [](const TimeExpression &t) { return t.reference == TimeReference::Past; });
+}
+
 bool habitual(const CheckContext &c)
 {
     for (const TimeExpression &time : c.s.times())
@@ -193,6 +201,14 @@ void checkAgreement(CheckContext &c)
     if (form != Form::Base && form != Form::ThirdSingular && !c.joined)
         return;
     const QString lemma = group.lemma;
+    if (!c.joined && pastTimeExpression(c) && knownVerb(c) && (form == Form::Base || form == Form::ThirdSingular)) {
+        // "Derya go to the dentist two days ago": a finished past time wants the past form.
+        const QString past = verbForm(lemma, VerbForm::Past);
+        c.find(QStringLiteral("Geçmiş bir zamanda fiil geçmiş biçimde olur: %1, %2 değil.")
+                   .arg(quoted(past), quoted(c.typed(finite))));
+        c.mend.replaceWord(finite, past);
+        return;
+    }
     const QString right = c.thirdSingular() ? thirdPersonSingular(lemma) : lemma;
     if (right != written && knownVerb(c)) {
         c.find(QStringLiteral("Geniş zamanda %1 öznesiyle fiil %2 olur, %3 değil.")
@@ -241,8 +257,10 @@ void checkStativeIng(CheckContext &c)
 {
     const VerbGroup &group = c.s.verbGroup;
     const qsizetype be = c.lastAuxiliary();
-    if (be < 0 || group.verb < 0 || !isBeWord(c.at(be)) || c.lookup.verbForm(c.at(group.verb)).form != Form::Ing ||
-        !inList(WordList::Stative, group.lemma) || group.goingTo)
+    // "Will you be needing a taxi?" is a polite future: only be's finite forms and "been" count.
+    if (be < 0 || group.verb < 0 || !isBeWord(c.at(be)) || c.at(be) == QLatin1String("be") ||
+        c.lookup.verbForm(c.at(group.verb)).form != Form::Ing || !inList(WordList::Stative, group.lemma) ||
+        group.goingTo)
         return;
     const QString beWord = c.at(be);
     QString right;
@@ -371,8 +389,16 @@ void checkFormAfterAuxiliary(CheckContext &c)
         expected = base;
         rule = QStringLiteral("%1 yardımcı fiilinden sonra fiil yalın hâliyle gelir: %2, %3 değil.");
     } else if (isBeWord(auxiliary)) {
-        // A participle after be is a passive (the book was written), not a mistake.
-        if (c.lookup.isParticiple(written) && written != base)
+        // A participle after be is a passive (the book was written), not a mistake; but
+        // after a perfect's "been", with a length of time, the continuous is meant: "We had
+        // been waited for an hour".
+        const bool lengthOfTime = std::any_of(times.begin(), times.end(), [](const TimeExpression &t) {
+            return (t.kind == TimeKind::Duration && t.lengthOfTime) || t.kind == TimeKind::Since;
+        });
+        const bool perfectBeen = auxiliary == QLatin1String("been") && lengthOfTime &&
+            c.lookup.verbForm(written).form == Form::PastOrParticiple && c.at(group.verb + 1) != QLatin1String("by") &&
+            !c.lookup.is(written, DictionaryClass::Adjective);  // "been married for ten years" is a state
+        if (c.lookup.isParticiple(written) && written != base && !perfectBeen)
             return;
         if (written == base && IrregularVerbTables::BaseOf(written) == written && group.verb + 1 >= c.s.clauseEnd)
             return;  // "it is put", "he was hit": a passive too
@@ -410,20 +436,24 @@ void checkBeBeforeUsedTo(CheckContext &c)
 // "She slept good": after a verb that is not "be", "seem" or "look", the adverb.
 void checkAdjectiveForAdverb(CheckContext &c)
 {
-    static const QHash<QString, QString> adverbs = {{"good", "well"}, {"bad", "badly"}};
+    // "hardly" means "almost not": working hard is "hard".
+    static const QHash<QString, QString> adverbs = {{"good", "well"}, {"bad", "badly"}, {"hardly", "hard"}};
     static const QSet<QString> linking = {"be",  "seem", "look",   "feel", "sound", "smell", "taste", "become",
                                           "get", "stay", "remain", "keep", "turn",  "go",    "grow",  "appear"};
     const VerbGroup &group = c.s.verbGroup;
     if (group.verb < 0 || linking.contains(group.lemma))
         return;
     for (const Phrase &phrase : c.s.phrases) {
-        if (phrase.fronted || phrase.begin <= group.verb || phrase.end != phrase.begin + 1 ||
-            !adverbs.contains(c.at(phrase.begin)))
+        // Right after the verb, or after "very" or "so": "works hardly", "working very hardly".
+        const qsizetype word = phrase.begin;
+        const bool degree = c.at(word - 1) == QLatin1String("very") || c.at(word - 1) == QLatin1String("so");
+        if (phrase.fronted || word <= group.verb || phrase.end != word + 1 || !adverbs.contains(c.at(word)) ||
+            (word != group.verb + 1 && !(degree && word == group.verb + 2) && c.at(word) == QLatin1String("hardly")))
             continue;
-        const QString right = adverbs.value(c.at(phrase.begin));
-        c.find(QStringLiteral("Fiili niteleyen sözcük zarf olur: %1 değil %2.")
-                   .arg(quoted(c.typed(phrase.begin)), quoted(right)));
-        c.mend.replaceWord(phrase.begin, right);
+        const QString right = adverbs.value(c.at(word));
+        c.find(
+            QStringLiteral("Fiili niteleyen sözcük zarf olur: %1 değil %2.").arg(quoted(c.typed(word)), quoted(right)));
+        c.mend.replaceWord(word, right);
         return;
     }
 }
@@ -514,10 +544,13 @@ void checkTenseAgainstTime(CheckContext &c)
         c.mend.replaceWord(have, have_ + QStringLiteral(" been"));
         return;
     }
-    if (c.tense == Tense::SimplePresent && group.auxiliaries.isEmpty() && sinceOnly && !isBeForm(c.at(group.verb))) {
+    const bool stateForALength = inList(WordList::Stative, group.lemma) || group.lemma == QLatin1String("have");
+    if (c.tense == Tense::SimplePresent && group.auxiliaries.isEmpty() && (sinceOnly || stateForALength) &&
+        !isBeForm(c.at(group.verb))) {
         const QString participle = verbForm(group.lemma, VerbForm::Participle);
-        c.find(QStringLiteral("“since” ile şimdiye kadar süren bir durum Present Perfect ile anlatılır: %1.")
-                   .arg(quoted(have_ + u' ' + participle)));
+        c.find(QStringLiteral("%1 ile şimdiye kadar süren bir durum Present Perfect ile anlatılır: %2.")
+                   .arg(quoted(sinceOnly ? QStringLiteral("since") : QStringLiteral("for")),
+                        quoted(have_ + u' ' + participle)));
         c.mend.replaceWord(group.verb, have_ + u' ' + participle);
     }
 }

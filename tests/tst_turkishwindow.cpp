@@ -31,6 +31,7 @@ private slots:
     void rendersEditedText();
     void leavesTheGridAsItWas();
     void checksAndMendsTheSentence();
+    void showsAFindingWithoutAMend();
     void speechWithoutAnOutput_data();
     void speechWithoutAnOutput();
 
@@ -150,6 +151,18 @@ void TestTurkishWindow::checksAndMendsTheSentence()
     // A right join, without capital or full stop, is right.
     join(0, 0, {{1, "she"}, {2, "reads"}, {3, "a book"}});
     QCOMPARE(findings->text(), QStringLiteral("Cümle doğru görünüyor.\nShe reads a book."));
+}
+
+void TestTurkishWindow::showsAFindingWithoutAMend()
+{
+    // A finding with nothing sure to mend it: it is shown alone and "Düzelt" is not offered.
+    m_window->sentenceBar().sentenceBox()->setText("She reads a book. The garden.");
+    m_window->findChild<QPushButton *>("turkcebut")->click();
+    auto *findings = m_turkish->findChild<QGroupBox *>("denetim")->findChild<QLabel *>("denetimsonucu");
+    QCOMPARE(findings->text(), QStringLiteral("Cümlede fiil yok."));
+    QVERIFY(!m_turkish->findChild<QPushButton *>("duzeltbut")->isEnabled());
+    // What was typed is shown as typed, never read as markup.
+    QCOMPARE(findings->textFormat(), Qt::PlainText);
 }
 
 void TestTurkishWindow::speechWithoutAnOutput_data()

@@ -170,8 +170,7 @@ QString Mend::text(bool question) const
         }
         // The blanks as typed, one at most: "6 p.m.", "6:30, and"; a new word after a blank.
         const bool afterWord = i > 0 && out[i - 1].word;
-        if (!text.isEmpty() &&
-            (out[i].spaceBefore || (out[i].word && afterWord) || (!out[i].word && !attachesLeft(piece))))
+        if (!text.isEmpty() && (out[i].spaceBefore || (out[i].word && afterWord)))
             text += u' ';
         text += piece;
         first = first && !out[i].word;

@@ -308,7 +308,10 @@ void checkFrequencyAdverb(CheckContext &c)
 
 // The preposition of a point in time: on a day or a date, in a month, a year, a season or a
 // part of the day, at a clock time, at night, at noon.
-void checkTimePreposition(CheckContext &c)
+namespace {
+
+// "all the night" → "all night"; "during two weeks" → "for two weeks".
+void checkLengthWords(CheckContext &c)
 {
     for (const Phrase &phrase : c.s.phrases) {
         if (phrase.begin < 0 || phrase.role != Role::TimeAdverb)
@@ -329,6 +332,13 @@ void checkTimePreposition(CheckContext &c)
             c.mend.replaceWord(phrase.begin, QStringLiteral("for"));
         }
     }
+}
+
+}  // namespace
+
+void checkTimePreposition(CheckContext &c)
+{
+    checkLengthWords(c);
     static const QSet<QString> partsOfDay = {"morning", "afternoon", "evening"};
     static const QSet<QString> atWords = {"night", "noon", "midnight", "weekend"};
     static const QSet<QString> months = {"january", "february", "march",     "april",   "may",      "june",

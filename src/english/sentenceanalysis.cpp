@@ -977,78 +977,83 @@ private:
             phrase.preposition.clear();
         }
         while (m_next < m_end) {
-            // After a comma, a subject with its verb: "Look, the children playing".
-            if (commaAfter(m_next - 1) && startsNounGroup(m_next) && !isAuxiliaryWord(at(m_next))) {
-                const qsizetype verb = nounGroupEnd(m_next, true);
-                const Form form = m_lookup.verbForm(at(verb)).form;
-                if (verb > m_next &&
-                    (isAuxiliaryWord(at(verb)) || form == Form::Ing || form == Form::ThirdSingular ||
-                     form == Form::Past)) {
-                    m_end = m_next;
-                    break;
-                }
-            }
-            // A second clause: "when she came", "I think he is", "…, isn't it?"
-            if (m_next > 0 && (startsClause(m_next) || isAuxiliaryWord(at(m_next)) || startsSubjectOfClause(m_next))) {
+            if (secondClauseStarts()) {
                 m_end = m_next;
                 break;
             }
-            const qsizetype start = m_next;
-            const QString word = at(start);
-            TimeExpression time;
-            qsizetype end = readTimeExpression(m_words, start, m_end, time);
-            if (end > start) {
-                addPhrase(Role::TimeAdverb, start, end).time = time;
-                m_next = end;
-                continue;
-            }
-            if (inList(WordList::Preposition, word) && word != QLatin1String("to")) {
-                end = nounGroupEnd(start + 1);
-                if (end == start + 1 && startsNounGroup(start + 1))
-                    end = start + 2;
-                addPhrase(prepositionRole(word, end), start, std::max(end, start + 1)).predicate =
-                    m_s.verbGroup.linking;
-                m_next = std::max(end, start + 1);
-                continue;
-            }
-            if (word == QLatin1String("to")) {
-                // "to school" is a place; "to go home" is an infinitive, read to its end.
-                if (mayBeVerb(start + 1) && !startsNounGroupOnly(start + 1) && !is(start + 1, DictionaryClass::Noun)) {
-                    end = start + 2;
-                    while (end < m_end && !startsClause(end) && !commaAfter(end - 1))
-                        ++end;
-                    addPhrase(Role::Object, start, end);
-                } else {
-                    end = std::max(nounGroupEnd(start + 1), start + 1);
-                    addPhrase(Role::PlaceAdverb, start, end).predicate = m_s.verbGroup.linking;
-                }
-                m_next = end;
-                continue;
-            }
-            if (inList(WordList::PlaceAdverb, word) || m_lookup.adverbKind(word) == u'y') {
-                addPhrase(Role::PlaceAdverb, start, start + 1).predicate = m_s.verbGroup.linking;
-                m_next = start + 1;
-                continue;
-            }
-            if (isAdverbHere(start)) {
-                addPhrase(adverbRole(start), start, start + 1);
-                m_next = start + 1;
-                continue;
-            }
-            // "more beautiful", "more better": an adjective phrase.
-            if ((word == QLatin1String("more") || word == QLatin1String("most")) &&
-                is(start + 1, DictionaryClass::Adjective))
-                end = start + 2;
-            NounGroup group;
-            if (end == start)
-                end = readNounGroup(start, group, false);
-            if (end == start)
-                end = start + 1;
-            Phrase &phrase = addPhrase(Role::Object, start, end);
-            phrase.predicate = m_s.verbGroup.linking;
-            phrase.number = group.number;
-            m_next = end;
+            m_next = readComplement(m_next);
         }
+    }
+
+    // Whether a second clause starts at the next word: after a comma a subject with its verb
+    // ("Look, the children playing"), "when she came", "I think he is", "…, isn't it?".
+    bool secondClauseStarts() const
+    {
+        if (commaAfter(m_next - 1) && startsNounGroup(m_next) && !isAuxiliaryWord(at(m_next))) {
+            const qsizetype verb = nounGroupEnd(m_next, true);
+            const Form form = m_lookup.verbForm(at(verb)).form;
+            if (verb > m_next &&
+                (isAuxiliaryWord(at(verb)) || form == Form::Ing || form == Form::ThirdSingular || form == Form::Past))
+                return true;
+        }
+        return m_next > 0 && (startsClause(m_next) || isAuxiliaryWord(at(m_next)) || startsSubjectOfClause(m_next));
+    }
+
+    // Reads the complement that starts at `start` and gives where it ends.
+    qsizetype readComplement(qsizetype start)
+    {
+        const QString word = at(start);
+        const bool linking = m_s.verbGroup.linking;
+        TimeExpression time;
+        if (const qsizetype end = readTimeExpression(m_words, start, m_end, time); end > start) {
+            addPhrase(Role::TimeAdverb, start, end).time = time;
+            return end;
+        }
+        if (inList(WordList::Preposition, word) && word != QLatin1String("to")) {
+            qsizetype end = nounGroupEnd(start + 1);
+            if (end == start + 1 && startsNounGroup(start + 1))
+                end = start + 2;
+            end = std::max(end, start + 1);
+            addPhrase(prepositionRole(word, end), start, end).predicate = linking;
+            return end;
+        }
+        if (word == QLatin1String("to"))
+            return readToPhrase(start);
+        if (inList(WordList::PlaceAdverb, word) || m_lookup.adverbKind(word) == u'y') {
+            addPhrase(Role::PlaceAdverb, start, start + 1).predicate = linking;
+            return start + 1;
+        }
+        if (isAdverbHere(start)) {
+            addPhrase(adverbRole(start), start, start + 1);
+            return start + 1;
+        }
+        // "more beautiful", "more better": an adjective phrase.
+        NounGroup group;
+        qsizetype end = start;
+        if ((word == QLatin1String("more") || word == QLatin1String("most")) &&
+            is(start + 1, DictionaryClass::Adjective))
+            end = start + 2;
+        else
+            end = std::max(readNounGroup(start, group, false), start + 1);
+        Phrase &phrase = addPhrase(Role::Object, start, end);
+        phrase.predicate = linking;
+        phrase.number = group.number;
+        return end;
+    }
+
+    // "to school" is a place; "to go home" is an infinitive, read to its end.
+    qsizetype readToPhrase(qsizetype start)
+    {
+        qsizetype end = start + 2;
+        if (mayBeVerb(start + 1) && !startsNounGroupOnly(start + 1) && !is(start + 1, DictionaryClass::Noun)) {
+            while (end < m_end && !startsClause(end) && !commaAfter(end - 1))
+                ++end;
+            addPhrase(Role::Object, start, end);
+        } else {
+            end = std::max(nounGroupEnd(start + 1), start + 1);
+            addPhrase(Role::PlaceAdverb, start, end).predicate = m_s.verbGroup.linking;
+        }
+        return end;
     }
 
     bool isAdverbHere(qsizetype i) const

@@ -108,108 +108,124 @@ bool isLengthOfTime(const std::vector<Word> &words, qsizetype begin, qsizetype e
         (begin + 1 == end && last.endsWith(u's'));
 }
 
-qsizetype readTimeExpression(const std::vector<Word> &words, qsizetype begin, qsizetype end, TimeExpression &time)
-{
-    if (begin >= end)
-        return begin;
-    auto at = [&](qsizetype k) { return k < end ? words[std::size_t(k)].lower : QString(); };
-    const QString first = at(begin);
-    time = {};
+namespace {
 
-    // right now, at the moment, all day, the whole night
-    if (first == QLatin1String("right") && at(begin + 1) == QLatin1String("now")) {
+// The words of a sentence from `begin` to `end`, for the readers below.
+struct TimeWords {
+    const std::vector<Word> &words;
+    qsizetype begin;
+    qsizetype end;
+    QString at(qsizetype k) const { return k < end ? words[std::size_t(k)].lower : QString(); }
+    QString first() const { return at(begin); }
+};
+
+// "right now", "all day", "all the night", "the whole night", "once a week", "three times a
+// year", "every day": their end, or `begin` when none starts there.
+qsizetype readWholeOrFrequency(const TimeWords &w, TimeExpression &time)
+{
+    const QString first = w.first();
+    const qsizetype begin = w.begin;
+    if (first == QLatin1String("right") && w.at(begin + 1) == QLatin1String("now")) {
         time = {TimeKind::Point, TimeReference::Present, false, {}};
         return begin + 2;
     }
-    if (first == QLatin1String("all") && at(begin + 1) == QLatin1String("the") && isTimeNoun(at(begin + 2)) &&
-        !at(begin + 2).endsWith(u's')) {
+    if (first == QLatin1String("all") && w.at(begin + 1) == QLatin1String("the") && isTimeNoun(w.at(begin + 2)) &&
+        !w.at(begin + 2).endsWith(u's')) {
         time = {TimeKind::Whole, TimeReference::None, false, {}};  // "all the night", a learner's "all night"
         return begin + 3;
     }
-    if ((first == QLatin1String("all") && isTimeNoun(at(begin + 1))) ||
-        (first == QLatin1String("the") && at(begin + 1) == QLatin1String("whole") && isTimeNoun(at(begin + 2)))) {
+    if ((first == QLatin1String("all") && isTimeNoun(w.at(begin + 1))) ||
+        (first == QLatin1String("the") && w.at(begin + 1) == QLatin1String("whole") && isTimeNoun(w.at(begin + 2)))) {
         time = {TimeKind::Whole, TimeReference::None, false, {}};
         return first == QLatin1String("all") ? begin + 2 : begin + 3;
     }
-    // once a week, three times a year, every day
     if ((first == QLatin1String("once") || first == QLatin1String("twice") ||
-         (numberValue(first) && at(begin + 1) == QLatin1String("times"))) &&
-        (at(begin + 1) == QLatin1String("a") || at(begin + 2) == QLatin1String("a"))) {
-        const qsizetype article = at(begin + 1) == QLatin1String("a") ? begin + 1 : begin + 2;
-        if (isTimeNoun(at(article + 1))) {
+         (numberValue(first) && w.at(begin + 1) == QLatin1String("times"))) &&
+        (w.at(begin + 1) == QLatin1String("a") || w.at(begin + 2) == QLatin1String("a"))) {
+        const qsizetype article = w.at(begin + 1) == QLatin1String("a") ? begin + 1 : begin + 2;
+        if (isTimeNoun(w.at(article + 1))) {
             time = {TimeKind::Frequency, TimeReference::None, false, {}};
             return article + 2;
         }
     }
-    if ((first == QLatin1String("every") || first == QLatin1String("each")) && isTimeNoun(at(begin + 1))) {
+    if ((first == QLatin1String("every") || first == QLatin1String("each")) && isTimeNoun(w.at(begin + 1))) {
         time = {TimeKind::Frequency, TimeReference::None, false, {}};
         qsizetype i = begin + 2;
-        while (i < end && isTimeNoun(at(i)))
+        while (i < w.end && isTimeNoun(w.at(i)))
             ++i;
         return i;
     }
-    // last week, next Monday, this morning (and "this time next week")
-    if ((first == QLatin1String("last") || first == QLatin1String("next") || first == QLatin1String("this")) &&
-        isTimeNoun(at(begin + 1))) {
-        time = {TimeKind::Point, referenceOfLeader(first), false, {}};
-        qsizetype i = begin + 2;
-        while (i < end && isTimeNoun(at(i)))
-            ++i;
-        if (first == QLatin1String("this") && at(begin + 1) == QLatin1String("time") &&
-            (at(i) == QLatin1String("next") || at(i) == QLatin1String("last") || at(i) == QLatin1String("tomorrow") ||
-             at(i) == QLatin1String("yesterday"))) {
-            TimeExpression rest;
-            i = readTimeExpression(words, i, end, rest);
-            time.reference = rest.reference;
-        }
-        return i;
+    return begin;
+}
+
+// "last week", "next Monday", "this morning", "this time next week".
+qsizetype readLeaderTime(const TimeWords &w, TimeExpression &time)
+{
+    const QString first = w.first();
+    if ((first != QLatin1String("last") && first != QLatin1String("next") && first != QLatin1String("this")) ||
+        !isTimeNoun(w.at(w.begin + 1)))
+        return w.begin;
+    time = {TimeKind::Point, referenceOfLeader(first), false, {}};
+    qsizetype i = w.begin + 2;
+    while (i < w.end && isTimeNoun(w.at(i)))
+        ++i;
+    static const QSet<QString> after = {"next", "last", "tomorrow", "yesterday"};
+    if (first == QLatin1String("this") && w.at(w.begin + 1) == QLatin1String("time") && after.contains(w.at(i))) {
+        TimeExpression rest;
+        i = readTimeExpression(w.words, i, w.end, rest);
+        time.reference = rest.reference;
     }
-    // two days ago, a week ago
-    if (const qsizetype phrase = timeNounPhrase(words, begin, end);
-        phrase > begin && at(phrase) == QLatin1String("ago")) {
+    return i;
+}
+
+// "two days ago", "six o'clock", and the words that are a time alone ("yesterday evening").
+qsizetype readAgoClockOrWord(const TimeWords &w, TimeExpression &time)
+{
+    const QString first = w.first();
+    const qsizetype begin = w.begin;
+    if (const qsizetype phrase = timeNounPhrase(w.words, begin, w.end);
+        phrase > begin && w.at(phrase) == QLatin1String("ago")) {
         time = {TimeKind::Point, TimeReference::Past, false, {}};
         return phrase + 1;
     }
-    // six o'clock, 6:30
-    if (numberValue(first) && at(begin + 1) == QLatin1String("o'clock")) {
+    if (numberValue(first) && w.at(begin + 1) == QLatin1String("o'clock")) {
         time = {TimeKind::Clock, TimeReference::None, false, {}};
         return begin + 2;
     }
-    if (const auto single = singleTimeWords().constFind(first); single != singleTimeWords().cend()) {
-        // "before" alone is a time only at a clause's end ("I had seen it before.").
-        if (first == QLatin1String("before") && begin + 1 < end)
-            return begin;
-        time = {single->kind, single->reference, false, {}};
-        // "yesterday evening", "tomorrow morning"
-        qsizetype i = begin + 1;
-        while (i < end &&
-               (first == QLatin1String("yesterday") || first == QLatin1String("tomorrow") ||
-                first == QLatin1String("today")) &&
-               inList(WordList::TimeUnit, at(i)) && !at(i).endsWith(u's'))
-            ++i;
-        return i;
-    }
-    // A preposition with a noun phrase of time.
+    const auto single = singleTimeWords().constFind(first);
+    // "before" alone is a time only at a clause's end ("I had seen it before.").
+    if (single == singleTimeWords().cend() || (first == QLatin1String("before") && begin + 1 < w.end))
+        return begin;
+    time = {single->kind, single->reference, false, {}};
+    qsizetype i = begin + 1;
+    const bool day =
+        first == QLatin1String("yesterday") || first == QLatin1String("tomorrow") || first == QLatin1String("today");
+    while (day && i < w.end && inList(WordList::TimeUnit, w.at(i)) && !w.at(i).endsWith(u's'))
+        ++i;  // "yesterday evening", "tomorrow morning"
+    return i;
+}
+
+// A preposition with a noun phrase of time: "for two years", "since 2010", "by Friday", "at
+// 6:30", "on Monday", "in the morning" (but "in the garden" is a place).
+qsizetype readPrepositionTime(const TimeWords &w, TimeExpression &time)
+{
     static const QSet<QString> timePrepositions = {"for",    "since", "by",   "at",     "on",    "in",
                                                    "during", "until", "till", "before", "after", "from"};
+    const QString first = w.first();
+    const qsizetype begin = w.begin;
     if (!timePrepositions.contains(first))
         return begin;
-    if (first == QLatin1String("for") && at(begin + 1) == QLatin1String("long")) {
+    if (first == QLatin1String("for") && w.at(begin + 1) == QLatin1String("long")) {
         time = {TimeKind::Duration, TimeReference::None, true, first};  // "for long"
         return begin + 2;
     }
-    if (first == QLatin1String("for") && at(begin + 1) == QLatin1String("long")) {
-        time = {TimeKind::Duration, TimeReference::None, true, first};  // "for long"
-        return begin + 2;
-    }
-    const qsizetype phraseEnd = timeNounPhrase(words, begin + 1, end);
+    const qsizetype phraseEnd = timeNounPhrase(w.words, begin + 1, w.end);
     if (phraseEnd == begin + 1)
         return begin;
-    // "in the garden" is a place; "in the morning", "on Monday", "at night" are times.
     time.preposition = first;
-    time.lengthOfTime = isLengthOfTime(words, begin + 1, phraseEnd);
+    time.lengthOfTime = isLengthOfTime(w.words, begin + 1, phraseEnd);
     TimeExpression inner;
-    readTimeExpression(words, begin + 1, phraseEnd, inner);
+    readTimeExpression(w.words, begin + 1, phraseEnd, inner);
     time.reference = inner.reference;
     if (first == QLatin1String("for"))
         time.kind = TimeKind::Duration;
@@ -217,16 +233,31 @@ qsizetype readTimeExpression(const std::vector<Word> &words, qsizetype begin, qs
         time.kind = TimeKind::Since;
     else if (first == QLatin1String("by") || first == QLatin1String("until") || first == QLatin1String("till"))
         time.kind = TimeKind::Deadline;
-    else if (first == QLatin1String("at") && (numberValue(at(begin + 1)) || isClock(at(begin + 1))))
+    else if (first == QLatin1String("at") && (numberValue(w.at(begin + 1)) || isClock(w.at(begin + 1))))
         time.kind = TimeKind::Clock;
     else
         time.kind = TimeKind::Point;
     // "in two days" looks ahead; "in 2010" is a point of its own.
     if (first == QLatin1String("in") && time.lengthOfTime)
         time.reference = TimeReference::Future;
-    if ((first == QLatin1String("in") || first == QLatin1String("on")) && isYear(at(begin + 1)))
+    if ((first == QLatin1String("in") || first == QLatin1String("on")) && isYear(w.at(begin + 1)))
         time.reference = TimeReference::None;
     return phraseEnd;
+}
+
+}  // namespace
+
+qsizetype readTimeExpression(const std::vector<Word> &words, qsizetype begin, qsizetype end, TimeExpression &time)
+{
+    time = {};
+    if (begin >= end)
+        return begin;
+    const TimeWords w{words, begin, end};
+    for (const auto reader : {readWholeOrFrequency, readLeaderTime, readAgoClockOrWord, readPrepositionTime})
+        if (const qsizetype read = reader(w, time); read > begin)
+            return read;
+    time = {};
+    return begin;
 }
 
 TimeExpression timeExpressionOf(const QString &phrase)

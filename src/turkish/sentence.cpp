@@ -77,9 +77,7 @@ public:
     TurkishSentence render()
     {
         readVerbModifiers();
-        if (!m_sentence.subject.isEmpty())
-            m_subject = nounPhrase(m_sentence.subject, Case::Nominative, false, m_lexicon);
-        m_subject.person = subjectPerson(m_sentence, m_rowsFor, m_subject.person);
+        renderSubject();
         renderPhrases();
         // "what are you eating": the question word is the object.
         m_objectPhrase = m_hasObject;
@@ -109,6 +107,31 @@ private:
         const english::Tense tense = m_sentence.tense;
         m_perfect = tense == english::Tense::PresentPerfect || tense == english::Tense::PresentPerfectContinuous ||
             tense == english::Tense::PastPerfectContinuous || tense == english::Tense::FuturePerfectContinuous;
+    }
+
+    // The subject, with a place after its noun before it (the people in this city → bu
+    // şehirdeki insanlar); weather "it" has none in Turkish (yağmur yağıyor).
+    void renderSubject()
+    {
+        const english::NounGroup &group = m_sentence.subjectGroup;
+        if (m_sentence.subject.isEmpty() || m_sentence.weatherIt) {
+            m_subject.person = subjectPerson(m_sentence, m_rowsFor, Person::ThirdSingular);
+            return;
+        }
+        QString core = m_sentence.subject;
+        QString modifier;
+        if (group.modifierBegin > group.begin) {
+            core = m_sentence.textOf(group.begin, group.modifierBegin);
+            const QString preposition = m_sentence.lower(group.modifierBegin);
+            // Only a place says where the noun is: -DAki. A relative clause is left out.
+            if (preposition == QLatin1String("in") || preposition == QLatin1String("at") ||
+                preposition == QLatin1String("on"))
+                modifier = adverbial(m_sentence.textOf(group.modifierBegin, group.end), false, m_lexicon);
+        }
+        m_subject = nounPhrase(core, Case::Nominative, false, m_lexicon);
+        if (!modifier.isEmpty())
+            m_subject.text = modifier + QStringLiteral("ki ") + turkishLower(m_subject.text);
+        m_subject.person = subjectPerson(m_sentence, m_rowsFor, m_subject.person);
     }
 
     // The phrases in Turkish order: time, place, object, manner. A bare object stands right

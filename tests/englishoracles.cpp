@@ -20,15 +20,20 @@ const QString kHarperPackage = QStringLiteral("harper.js");
 const QString kHarperVersion = QStringLiteral("2.10.0");
 const QString kScript = QStringLiteral("harper-lint.mjs");
 
+const testsupport::NpmTool &harperTool()
+{
+    static const testsupport::NpmTool tool{QStringLiteral(CUMLEKUR_TEST_BINARY_DIR "/harper-linter"),
+                                           kHarperPackage,
+                                           kHarperVersion,
+                                           QStringLiteral(CUMLEKUR_TEST_SOURCE_DIR "/") + kScript,
+                                           QStringLiteral("the linter"),
+                                           QStringLiteral("English was not checked")};
+    return tool;
+}
+
 }  // namespace
 
-QString harperFolder(QString &why)
-{
-    return testsupport::installedNpmTool({QStringLiteral(CUMLEKUR_TEST_BINARY_DIR "/harper-linter"), kHarperPackage,
-                                          kHarperVersion, QStringLiteral(CUMLEKUR_TEST_SOURCE_DIR "/") + kScript,
-                                          QStringLiteral("the linter"), QStringLiteral("English was not checked")},
-                                         why);
-}
+QString harperFolder(QString &why) { return testsupport::installedNpmTool(harperTool(), why); }
 
 QString harperUnavailable()
 {
@@ -64,37 +69,17 @@ QList<QStringList> harperGrammarLints(const QStringList &sentences, QString &err
     const QString folder = harperFolder(error);
     if (folder.isEmpty())
         return {};
-    const QString node = QStandardPaths::findExecutable("node");
-
-    // Starting takes a second or two, a sentence a few milliseconds; the timeout leaves plenty.
-    // All input is queued before waiting, and QProcess writes it while reading the answer,
-    // so neither pipe can fill up and stall the other.
-    const int timeout = 60000 + 200 * int(sentences.size());
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(node, {folder + '/' + kScript});
-    if (!process.waitForStarted(30000)) {
-        error = "node could not be started: " + process.errorString();
-        return {};
-    }
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(timeout)) {
-        process.kill();
-        process.waitForFinished(10000);
-        error = QStringLiteral("the linter did not finish %1 sentences within %2 s")
-                    .arg(sentences.size())
-                    .arg(timeout / 1000);
-        return {};
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        error = QStringLiteral("the linter failed (exit code %1): %2")
-                    .arg(process.exitCode())
-                    .arg(testsupport::standardError(process));
+    // Starting takes a second or two, an item a few milliseconds; the timeout leaves plenty.
+    QString runError;
+    const QByteArray output =
+        testsupport::runToolScript(folder, harperTool(), input, 60000 + 200 * int(sentences.size()),
+                                   QStringLiteral("%1 sentences").arg(sentences.size()), runError);
+    if (output.isEmpty() && !runError.isEmpty()) {
+        error = runError;
         return {};
     }
 
-    const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
+    const QList<QByteArray> lines = output.split('\n');
     QList<QStringList> answers;
     for (const QByteArray &line : lines) {
         if (line.isEmpty())

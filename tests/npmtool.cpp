@@ -87,4 +87,39 @@ QString installedNpmTool(const NpmTool &tool, QString &why)
     return tool.folder;
 }
 
+QByteArray runToolScript(const QString &folder, const NpmTool &tool, const QByteArray &input, int timeout,
+                         const QString &what, QString &error)
+{
+    const QString node = QStandardPaths::findExecutable("node");
+    if (node.isEmpty()) {
+        error = QStringLiteral("node is not installed");
+        return {};
+    }
+    // All input is queued before waiting, and QProcess writes it while reading the answer,
+    // so neither pipe can fill up and stall the other.
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(node, {folder + '/' + QFileInfo(tool.scriptSource).fileName()});
+    if (!process.waitForStarted(30000)) {
+        error = "node could not be started: " + process.errorString();
+        return {};
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeout)) {
+        process.kill();
+        process.waitForFinished(10000);
+        error = QStringLiteral("%1 did not finish %2 within %3 s").arg(tool.name, what).arg(timeout / 1000);
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        error = QStringLiteral("%1 failed (exit code %2): %3")
+                    .arg(tool.name)
+                    .arg(process.exitCode())
+                    .arg(standardError(process));
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
 }  // namespace testsupport

@@ -25,4 +25,11 @@ QString installedNpmTool(const NpmTool &tool, QString &why);
 // What a finished process wrote on its standard error, for a message.
 QString standardError(QProcess &process);
 
+// Runs the tool's script in `folder` (where installedNpmTool put it) with `input` on its
+// standard input and gives what it printed; empty, with `error` set, when node cannot start
+// it, it fails, or it takes longer than `timeout` ms. `what` names the input for messages:
+// "12 sentences".
+QByteArray runToolScript(const QString &folder, const NpmTool &tool, const QByteArray &input, int timeout,
+                         const QString &what, QString &error);
+
 }  // namespace testsupport

@@ -28,16 +28,20 @@ bool holdsLineBreak(const QString &word, QString &error)
     return true;
 }
 
+const testsupport::NpmTool &analyserTool()
+{
+    static const testsupport::NpmTool tool{QStringLiteral(CUMLEKUR_TEST_BINARY_DIR "/turkish-analyser"),
+                                           kAnalyserPackage,
+                                           kAnalyserVersion,
+                                           QStringLiteral(CUMLEKUR_TEST_SOURCE_DIR "/turkish/") + kScript,
+                                           QStringLiteral("the analyser"),
+                                           QStringLiteral("generated Turkish was not checked")};
+    return tool;
+}
+
 }  // namespace
 
-QString analyserFolder(QString &why)
-{
-    return testsupport::installedNpmTool(
-        {QStringLiteral(CUMLEKUR_TEST_BINARY_DIR "/turkish-analyser"), kAnalyserPackage, kAnalyserVersion,
-         QStringLiteral(CUMLEKUR_TEST_SOURCE_DIR "/turkish/") + kScript, QStringLiteral("the analyser"),
-         QStringLiteral("generated Turkish was not checked")},
-        why);
-}
+QString analyserFolder(QString &why) { return testsupport::installedNpmTool(analyserTool(), why); }
 
 std::vector<AnalyserVerdict>
 analyse(const QString &folder, const std::vector<std::pair<QString, QString>> &wordsAndExpectedParses, QString &error)
@@ -48,42 +52,18 @@ analyse(const QString &folder, const std::vector<std::pair<QString, QString>> &w
             return {};
         input += word.toUtf8() + '\n';
     }
-    const QString node = QStandardPaths::findExecutable("node");
-    if (node.isEmpty()) {
-        error = QStringLiteral("node is not installed");
-        return {};
-    }
-
-    // Starting takes about a second, a word about a millisecond; the timeout leaves plenty.
-    // All input is queued before waiting, and QProcess writes it while reading the answer,
-    // so neither pipe can fill up and stall the other.
-    const int timeout = 60000 + 20 * int(wordsAndExpectedParses.size());
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(node, {folder + '/' + kScript});
-    if (!process.waitForStarted(30000)) {
-        error = "node could not be started: " + process.errorString();
-        return {};
-    }
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(timeout)) {
-        process.kill();
-        process.waitForFinished(10000);
-        error = QStringLiteral("the analyser did not finish %1 words within %2 s")
-                    .arg(wordsAndExpectedParses.size())
-                    .arg(timeout / 1000);
-        return {};
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        error = QStringLiteral("the analyser failed (exit code %1): %2")
-                    .arg(process.exitCode())
-                    .arg(testsupport::standardError(process));
+    // Starting takes a second or two, an item a few milliseconds; the timeout leaves plenty.
+    QString runError;
+    const QByteArray output =
+        testsupport::runToolScript(folder, analyserTool(), input, 60000 + 20 * int(wordsAndExpectedParses.size()),
+                                   QStringLiteral("%1 words").arg(wordsAndExpectedParses.size()), runError);
+    if (output.isEmpty() && !runError.isEmpty()) {
+        error = runError;
         return {};
     }
 
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(process.readAllStandardOutput(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(output, &parseError);
     const QJsonArray answers = document.array();
     if (parseError.error != QJsonParseError::NoError || !document.isArray() ||
         answers.size() != qsizetype(wordsAndExpectedParses.size())) {

@@ -141,6 +141,9 @@ const char *const kRightSentences[] = {
     "The new shopping centre will open on 1 June.",
     "We have been married for ten years.",
     "I could hardly see.",
+    "By 6 p.m., Helen will have cooked everything for the party.",
+    "If it's sunny, we'll have lunch in the garden.",
+    "We had a big lunch.",
 };
 
 struct Mistake {
@@ -453,6 +456,12 @@ const Mistake kMistakes[] = {
     {"Most of students like music.",
      "“Most” ile çoğul isim arasına “of” ancak bir belirleyiciyle gelir: “Most students”.",
      "Most students like music."},
+    {"Umut will be cooking at tomorrow evening.",
+     "“tomorrow” ile başlayan zaman sözünden önce edat gelmez: “at tomorrow evening” değil “tomorrow evening”.",
+     "Umut will be cooking tomorrow evening."},
+    {"They are having a dinner with friends tonight.",
+     "Yemek adları “have” fiilinden sonra artikelsiz gelir: “having dinner”.",
+     "They are having dinner with friends tonight."},
 };
 
 }  // namespace

@@ -81,6 +81,7 @@ void checkPredicateArticle(CheckContext &c);
 void checkArticleAfterAs(CheckContext &c);
 void checkWrongPreposition(CheckContext &c);
 void checkArticleWithSport(CheckContext &c);
+void checkArticleWithMeal(CheckContext &c);
 
 // The clause before or after the one read (clausechecks.cpp), read on its own.
 struct Clause {

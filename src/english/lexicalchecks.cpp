@@ -198,6 +198,19 @@ void checkArticleAfterAs(CheckContext &c)
     }
 }
 
+// "We are having a lunch": a meal that is had takes no article (but "a big lunch" may).
+void checkArticleWithMeal(CheckContext &c)
+{
+    static const QSet<QString> meals = {"breakfast", "lunch", "dinner", "supper"};
+    const VerbGroup &group = c.s.verbGroup;
+    if (group.verb < 0 || group.lemma != QLatin1String("have") || c.at(group.verb + 1) != QLatin1String("a") ||
+        !meals.contains(c.at(group.verb + 2)))
+        return;
+    c.find(QStringLiteral("Yemek adları “have” fiilinden sonra artikelsiz gelir: %1.")
+               .arg(quoted(c.typed(group.verb) + u' ' + c.typed(group.verb + 2))));
+    c.mend.removeWord(group.verb + 1);
+}
+
 // "He plays the football": games and sports take no article after "play".
 void checkArticleWithSport(CheckContext &c)
 {

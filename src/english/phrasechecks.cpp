@@ -358,10 +358,18 @@ void checkTimePreposition(CheckContext &c)
             (preposition != QLatin1String("at") && preposition != QLatin1String("in") &&
              preposition != QLatin1String("on")))
             continue;
-        // "in next week", "on last Monday": next, last and every need no preposition.
+        // "in next week", "on last Monday", "at tomorrow afternoon": next, last, every and the
+        // days around today need no preposition.
         static const QSet<QString> leaders = {"next", "last", "every"};  // "at this time" is right
-        if (leaders.contains(c.at(phrase.begin + 1)) && phrase.end - phrase.begin == 3 &&
-            (inList(WordList::TimeUnit, c.at(phrase.begin + 2)) || inList(WordList::Weekday, c.at(phrase.begin + 2)))) {
+        static const QSet<QString> days = {"tomorrow", "yesterday", "tonight"};
+        const QString second = c.at(phrase.begin + 1);
+        const bool dayNear = days.contains(second) &&
+            (phrase.end - phrase.begin == 2 ||
+             (phrase.end - phrase.begin == 3 && inList(WordList::TimeUnit, c.at(phrase.begin + 2))));
+        if (dayNear ||
+            (leaders.contains(second) && phrase.end - phrase.begin == 3 &&
+             (inList(WordList::TimeUnit, c.at(phrase.begin + 2)) ||
+              inList(WordList::Weekday, c.at(phrase.begin + 2))))) {
             c.find(
                 QStringLiteral("%1 ile başlayan zaman sözünden önce edat gelmez: %2 değil %3.")
                     .arg(quoted(c.typed(phrase.begin + 1)), quoted(phrase.text), quoted(phrase.text.section(u' ', 1))));

@@ -80,6 +80,7 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
     checkArticleAfterAs(c);
     checkWrongPreposition(c);
     checkArticleWithSport(c);
+    checkArticleWithMeal(c);
     checkNegation(c);
     checkFrequencyAdverb(c);
     checkOrder(c);

@@ -56,11 +56,10 @@ qsizetype timeNounPhrase(const std::vector<Word> &words, qsizetype begin, qsizet
 {
     qsizetype i = begin;
     auto at = [&](qsizetype k) { return k < end ? words[std::size_t(k)].lower : QString(); };
+    static const QSet<QString> hours = {"am", "pm", "a.m.", "p.m."};
     if (isClock(at(i)) || isYear(at(i)))
-        return numberValue(at(i + 1)) || at(i + 1) == QLatin1String("am") || at(i + 1) == QLatin1String("pm") ? i + 2
-                                                                                                              : i + 1;
-    if (numberValue(at(i)) &&
-        (at(i + 1) == QLatin1String("o'clock") || at(i + 1) == QLatin1String("am") || at(i + 1) == QLatin1String("pm")))
+        return numberValue(at(i + 1)) || hours.contains(at(i + 1)) ? i + 2 : i + 1;
+    if (numberValue(at(i)) && (at(i + 1) == QLatin1String("o'clock") || hours.contains(at(i + 1))))
         return i + 2;
     static const QSet<QString> leaders = {"the",   "a",     "an",  "this", "that", "last",    "next",
                                           "every", "each",  "one", "few",  "many", "several", "some",

@@ -107,7 +107,8 @@ bool SentenceReader::isChainAuxiliary(qsizetype i) const
         const bool afterModal =
             !m_s.verbGroup.auxiliaries.isEmpty() && inList(WordList::Modal, at(m_s.verbGroup.auxiliaries.back()));
         if (afterModal && !startsNounGroupOnly(next) && m_lookup.verbForm(following).form != Form::None &&
-            !(is(next, DictionaryClass::Noun) && !is(next, DictionaryClass::Verb)))
+            !(is(next, DictionaryClass::Noun) && !is(next, DictionaryClass::Verb)) &&
+            !inList(WordList::BareObjectOfHave, following))  // "we'll have lunch"
             return true;
         // A noun after have is its object ("I have work", "We had lunch").
         if (startsNounGroupOnly(next))

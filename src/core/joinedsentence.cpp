@@ -35,13 +35,19 @@ english::SentenceAnalysis readJoinedSentence(const PatternSpec &pattern, const s
     for (int id = pattern.firstSlot; id < pattern.firstSlot + pattern.slotCount; ++id) {
         const QString text = slotText(id).simplified();
         const SlotSpec &slot = slotSpec(id);
+        const auto addPhrase = [&](english::Role role) {
+            english::Phrase phrase;
+            phrase.role = role;
+            phrase.text = text;
+            sentence.phrases.push_back(phrase);
+        };
         switch (slot.role) {
         case SlotRole::Subject: sentence.subject = text; break;
         case SlotRole::Verb: sentence.verb = text; break;
-        case SlotRole::Object: sentence.phrases.push_back({english::Role::Object, text}); break;
-        case SlotRole::MannerAdverb: sentence.phrases.push_back({english::Role::MannerAdverb, text}); break;
-        case SlotRole::PlaceAdverb: sentence.phrases.push_back({english::Role::PlaceAdverb, text}); break;
-        case SlotRole::TimeAdverb: sentence.phrases.push_back({english::Role::TimeAdverb, text}); break;
+        case SlotRole::Object: addPhrase(english::Role::Object); break;
+        case SlotRole::MannerAdverb: addPhrase(english::Role::MannerAdverb); break;
+        case SlotRole::PlaceAdverb: addPhrase(english::Role::PlaceAdverb); break;
+        case SlotRole::TimeAdverb: addPhrase(english::Role::TimeAdverb); break;
         case SlotRole::QuestionWord: sentence.questionWord = text.toLower(); break;
         case SlotRole::Negation:
         case SlotRole::Auxiliary:

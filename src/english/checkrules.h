@@ -12,7 +12,6 @@ namespace english {
 
 struct CheckContext {
     const SentenceAnalysis &s;
-    const RowsFor &rowsFor;
     const SentenceAnalysis *joined;  // the page's reading of a joined sentence
     const WordLookup &lookup;
     Mend &mend;
@@ -80,8 +79,7 @@ void checkSayTell(CheckContext &c);
 void checkPredicateArticle(CheckContext &c);
 void checkArticleAfterAs(CheckContext &c);
 void checkWrongPreposition(CheckContext &c);
-void checkArticleWithSport(CheckContext &c);
-void checkArticleWithMeal(CheckContext &c);
+void checkArticleBeforeMealOrGame(CheckContext &c);
 
 // The clause before or after the one read (clausechecks.cpp), read on its own.
 struct Clause {
@@ -90,9 +88,6 @@ struct Clause {
     SentenceAnalysis reading;  // its words are the sentence's from `begin`
 };
 std::vector<Clause> subordinateClauses(const CheckContext &c);
-void checkSubordinateClauses(CheckContext &c);
-
-// "a" or "an" before a word (sentencecheck.h has it for callers outside).
-QString articleForWord(const QString &word);
+void checkSubordinateClauses(CheckContext &c, const std::vector<Clause> &clauses);
 
 }  // namespace english

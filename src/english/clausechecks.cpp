@@ -25,7 +25,7 @@ std::optional<Clause> readClause(const CheckContext &c, const QString &subordina
 {
     if (begin >= end)
         return std::nullopt;
-    Clause clause{subordinator, begin, analyseSentence(c.s.textOf(begin, end), c.rowsFor)};
+    Clause clause{subordinator, begin, analyseSentence(c.s.textOf(begin, end), c.lookup)};
     const std::vector<Word> &words = clause.reading.words();
     if (qsizetype(words.size()) != end - begin)
         return std::nullopt;
@@ -149,14 +149,14 @@ void checkTenseAfterPastClause(CheckContext &c, const Clause &clause)
 void checkClauseItself(CheckContext &c, const Clause &clause, bool afterMain)
 {
     const NounGroup &subject = clause.reading.subjectGroup;
-    if (subject.empty() || clause.reading.verbGroup.verb < 0 && clause.reading.verbGroup.auxiliaries.isEmpty())
+    if (subject.empty() || (clause.reading.verbGroup.verb < 0 && clause.reading.verbGroup.auxiliaries.isEmpty()))
         return;
     // A tag question ("…, will it?") has no verb group of its own to check.
     if (clause.reading.words().size() <= 3 && isAuxiliaryWord(clause.reading.lower(0)))
         return;
     c.mend.setOffset(clause.begin);
-    CheckContext inner{clause.reading,       c.rowsFor, nullptr,        c.lookup,      c.mend, c.findings,
-                       clause.reading.tense, false,     subject.person, subject.number};
+    CheckContext inner{clause.reading,       nullptr, c.lookup,       c.mend,        c.findings,
+                       clause.reading.tense, false,   subject.person, subject.number};
     inner.pastContext = isPastTense(c.s.tense);
     checkBareIng(inner);
     checkStrayTo(inner);
@@ -191,10 +191,10 @@ std::vector<Clause> subordinateClauses(const CheckContext &c)
             continue;
         QString subordinator = c.at(0);
         qsizetype begin = 1;
-        for (const char *words : {"by the time", "as soon as"}) {
-            const QStringList parts = QString::fromLatin1(words).split(u' ');
-            if (c.s.textOf(0, parts.size()).toLower() == QLatin1String(words))
-                subordinator = QLatin1String(words), begin = parts.size();
+        for (const char *longer : {"by the time", "as soon as"}) {
+            const QStringList parts = QString::fromLatin1(longer).split(u' ');
+            if (c.s.textOf(0, parts.size()).toLower() == QLatin1String(longer))
+                subordinator = QLatin1String(longer), begin = parts.size();
         }
         if (!inList(WordList::Subordinator, c.at(0)) && begin == 1)
             continue;
@@ -223,8 +223,8 @@ void checkIndirectQuestion(CheckContext &c, const Clause &clause)
     const SentenceAnalysis &inner = clause.reading;
     if (!inList(WordList::QuestionWord, clause.subordinator) || !asking.contains(c.s.verbGroup.lemma) ||
         !inner.inverted || inner.subjectGroup.empty() ||
-        inner.verbGroup.auxiliaries.isEmpty() &&
-            (inner.verbGroup.verb < 0 || !isBeForm(inner.lower(inner.verbGroup.verb))))
+        (inner.verbGroup.auxiliaries.isEmpty() &&
+         (inner.verbGroup.verb < 0 || !isBeForm(inner.lower(inner.verbGroup.verb)))))
         return;
     const qsizetype auxiliary =
         inner.verbGroup.auxiliaries.isEmpty() ? inner.verbGroup.verb : inner.verbGroup.auxiliaries.front();
@@ -237,9 +237,9 @@ void checkIndirectQuestion(CheckContext &c, const Clause &clause)
     c.mend.setOffset(0);
 }
 
-void checkSubordinateClauses(CheckContext &c)
+void checkSubordinateClauses(CheckContext &c, const std::vector<Clause> &clauses)
 {
-    for (const Clause &clause : subordinateClauses(c)) {
+    for (const Clause &clause : clauses) {
         const bool afterMain = clause.begin >= c.s.clauseEnd;
         checkWillInClause(c, clause);
         checkIndirectQuestion(c, clause);

@@ -2,6 +2,7 @@
 // "much" and "many", the preposition a verb takes, "say" and "tell", and the article a
 // singular noun needs after "be".
 #include "checkrules.h"
+#include "sentencecheck.h"
 
 #include "verbforms.h"
 
@@ -189,7 +190,7 @@ void checkArticleAfterAs(CheckContext &c)
         if (phrase.preposition != QLatin1String("as") || phrase.begin < 0 ||
             !needsArticle(c, phrase.begin + 1, phrase.end))
             continue;
-        const QString article = articleForWord(c.typed(phrase.begin + 1));
+        const QString article = articleFor(c.typed(phrase.begin + 1));
         c.find(
             QStringLiteral("Tekil bir isim “as” edatından sonra %1 ile gelir: %2.")
                 .arg(quoted(article), quoted(QStringLiteral("as ") + article + u' ' + phrase.text.section(u' ', 1))));
@@ -198,31 +199,38 @@ void checkArticleAfterAs(CheckContext &c)
     }
 }
 
-// "We are having a lunch": a meal that is had takes no article (but "a big lunch" may).
-void checkArticleWithMeal(CheckContext &c)
+// "We are having a lunch", "He plays the football": meals after "have" and games after
+// "play" take no article (but "a big lunch" may).
+void checkArticleBeforeMealOrGame(CheckContext &c)
 {
-    static const QSet<QString> meals = {"breakfast", "lunch", "dinner", "supper"};
+    struct BareObjects {
+        const char *verb;
+        const char *article;
+        QSet<QString> nouns;
+        const char *finding;
+    };
+    static const BareObjects kinds[] = {
+        {"have",
+         "a",
+         {"breakfast", "lunch", "dinner", "supper"},
+         "Yemek adları “have” fiilinden sonra artikelsiz gelir: %1."},
+        {"play",
+         "the",
+         {"football", "basketball", "volleyball", "tennis", "golf", "chess", "baseball", "cricket", "rugby", "hockey",
+          "handball", "cards"},
+         "Spor ve oyun adları “play” fiilinden sonra artikelsiz gelir: %1."},
+    };
     const VerbGroup &group = c.s.verbGroup;
-    if (group.verb < 0 || group.lemma != QLatin1String("have") || c.at(group.verb + 1) != QLatin1String("a") ||
-        !meals.contains(c.at(group.verb + 2)))
+    if (group.verb < 0)
         return;
-    c.find(QStringLiteral("Yemek adları “have” fiilinden sonra artikelsiz gelir: %1.")
-               .arg(quoted(c.typed(group.verb) + u' ' + c.typed(group.verb + 2))));
-    c.mend.removeWord(group.verb + 1);
-}
-
-// "He plays the football": games and sports take no article after "play".
-void checkArticleWithSport(CheckContext &c)
-{
-    static const QSet<QString> sports = {"football", "basketball", "volleyball", "tennis", "golf",     "chess",
-                                         "baseball", "cricket",    "rugby",      "hockey", "handball", "cards"};
-    const VerbGroup &group = c.s.verbGroup;
-    if (group.verb < 0 || group.lemma != QLatin1String("play") || c.at(group.verb + 1) != QLatin1String("the") ||
-        !sports.contains(c.at(group.verb + 2)))
+    for (const BareObjects &kind : kinds) {
+        if (group.lemma != QLatin1String(kind.verb) || c.at(group.verb + 1) != QLatin1String(kind.article) ||
+            !kind.nouns.contains(c.at(group.verb + 2)))
+            continue;
+        c.find(QString::fromUtf8(kind.finding).arg(quoted(c.typed(group.verb) + u' ' + c.typed(group.verb + 2))));
+        c.mend.removeWord(group.verb + 1);
         return;
-    c.find(QStringLiteral("Spor ve oyun adları “play” fiilinden sonra artikelsiz gelir: %1.")
-               .arg(quoted(c.typed(group.verb) + u' ' + c.typed(group.verb + 2))));
-    c.mend.removeWord(group.verb + 1);
+    }
 }
 
 // "She is teacher": a singular noun after "be" needs "a" or "an".
@@ -236,7 +244,7 @@ void checkPredicateArticle(CheckContext &c)
             continue;
         if (!needsArticle(c, phrase.begin, phrase.end))
             return;
-        const QString article = articleForWord(c.typed(phrase.begin));
+        const QString article = articleFor(c.typed(phrase.begin));
         c.find(QStringLiteral("Tekil bir isim “be” fiilinden sonra %1 ile gelir: %2.")
                    .arg(quoted(article), quoted(article + u' ' + phrase.text)));
         c.mend.insertBefore(phrase.begin, article);

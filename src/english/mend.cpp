@@ -19,12 +19,6 @@ QString capitalisedLike(const QString &model, QString text)
     return text;
 }
 
-bool attachesLeft(const QString &mark)
-{
-    static const QSet<QString> marks = {",", ";", ":", ".", "?", "!", ")", "%"};
-    return marks.contains(mark);
-}
-
 // Words that lose the capital they had at the start of the sentence when moved from there.
 bool isFunctionWord(const QString &lower)
 {

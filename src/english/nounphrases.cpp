@@ -53,7 +53,7 @@ qsizetype SentenceReader::readNounGroup(qsizetype begin, NounGroup &group, bool 
         herAsDeterminer = false;
         const QString word = at(i);
         if (inList(WordList::CountDeterminer, word) || (numberValue(word) && *numberValue(word) > 1))
-            group.countWord = i, determined = Number::Plural;
+            determined = Number::Plural;
         else if (word == QLatin1String("a") || word == QLatin1String("an") || word == QLatin1String("this") ||
                  word == QLatin1String("that") || word == QLatin1String("every") || word == QLatin1String("each") ||
                  word == QLatin1String("one") || word == QLatin1String("another"))

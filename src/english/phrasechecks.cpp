@@ -432,9 +432,7 @@ void checkOrder(CheckContext &c)
     }
 }
 
-QString articleFor(const QString &word) { return articleForWord(word); }
-
-QString articleForWord(const QString &word)
+QString articleFor(const QString &word)
 {
     // Spelt with a vowel but said with a consonant (a university), and the other way (an hour).
     static const QSet<QString> consonantSound = {

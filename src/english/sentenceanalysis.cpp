@@ -72,16 +72,20 @@ void markModalNames(std::vector<Word> &words, const WordLookup &lookup)
 
 }  // namespace
 
-SentenceAnalysis analyseSentence(const QString &text, const RowsFor &rowsFor)
+SentenceAnalysis analyseSentence(const QString &text, const WordLookup &lookup)
 {
-    const WordLookup lookup(rowsFor);
     SentenceAnalysis sentence;
     sentence.text = tokenise(text, lookup);
     markModalNames(sentence.text.words, lookup);
-    sentence.dictionaryMissing = !rowsFor;
+    sentence.dictionaryMissing = !lookup.hasDictionary();
     SentenceReader reader(sentence, lookup);
     reader.read();
     return sentence;
+}
+
+SentenceAnalysis analyseSentence(const QString &text, const RowsFor &rowsFor)
+{
+    return analyseSentence(text, WordLookup(rowsFor));
 }
 
 QString describe(const SentenceAnalysis &s)

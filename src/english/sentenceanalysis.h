@@ -66,7 +66,6 @@ struct Phrase {
     qsizetype begin = -1;
     qsizetype end = -1;
     QString preposition;  // lower case: "in" of "in the garden"; empty when none
-    qsizetype head = -1;  // the last noun of the phrase
     TimeExpression time;  // for Role::TimeAdverb
     bool fronted = false;  // stood before the subject: "Yesterday, I went home."
     bool predicate = false;  // after a linking "be": "happy", "a teacher", "at home"
@@ -85,7 +84,6 @@ struct NounGroup {
     bool objectivePronoun = false;  // me, him, her, us, them
     bool name = false;  // a capitalised word the dictionary has no lower-case row for
     bool coordinated = false;  // "X and Y"
-    qsizetype countWord = -1;  // a number or "many" before the head: "two books"
     // Where a phrase after the head starts: "in this city" of "the people in this city", "who
     // lives next door" of "the man who lives next door"; -1 when none.
     qsizetype modifierBegin = -1;
@@ -149,6 +147,8 @@ struct SentenceAnalysis {
 // apostrophe, auxiliaries wherever they stand. `rowsFor` tells nouns, verbs, adjectives and
 // adverbs apart; without it only the built-in word lists do.
 SentenceAnalysis analyseSentence(const QString &text, const RowsFor &rowsFor = {});
+// The same with the look-ups of a caller that reads more of the same text (its clauses).
+SentenceAnalysis analyseSentence(const QString &text, const WordLookup &lookup);
 
 // The analysis in one line, for tests and for looking at a reading: "subject=she(3sg)
 // aux=has verb=gone(go) tense=PresentPerfect time=[yesterday:point/past] …".

@@ -39,11 +39,12 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
     // Typed text that starts with an auxiliary is a question, whatever ends it.
     const bool question = joined ? joined->question : ((typedQuestion && !tagged) || s.question);
     const auto [person, number] = agreementOf(s);
-    CheckContext c{s,        rowsFor, joined, lookup, mend, result.findings, joined ? joined->tense : s.tense,
-                   question, person,  number};
+    CheckContext c{s,        joined, lookup, mend, result.findings, joined ? joined->tense : s.tense,
+                   question, person, number};
 
     // A clause before this one in the past makes "be" past: "When I arrived, Mary was cooking".
-    for (const Clause &clause : subordinateClauses(c))
+    const std::vector<Clause> clauses = subordinateClauses(c);
+    for (const Clause &clause : clauses)
         c.pastContext = c.pastContext || (clause.begin < s.clauseEnd && isPastTense(clause.reading.tense));
 
     checkMissingVerbOrSubject(c);
@@ -66,7 +67,7 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
     checkBeBeforeUsedTo(c);
     checkAdjectiveForAdverb(c);
     checkTenseAgainstTime(c);
-    checkSubordinateClauses(c);
+    checkSubordinateClauses(c, clauses);
     checkSinceAndFor(c);
     checkTimePreposition(c);
     checkCountedNouns(c);
@@ -79,8 +80,7 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
     checkPredicateArticle(c);
     checkArticleAfterAs(c);
     checkWrongPreposition(c);
-    checkArticleWithSport(c);
-    checkArticleWithMeal(c);
+    checkArticleBeforeMealOrGame(c);
     checkNegation(c);
     checkFrequencyAdverb(c);
     checkOrder(c);

@@ -251,13 +251,9 @@ Phrase &SentenceReader::addPhrase(Role role, qsizetype begin, qsizetype end, boo
     phrase.begin = begin;
     phrase.end = end;
     phrase.fronted = fronted;
-    QStringList texts;
-    for (qsizetype i = begin; i < end; ++i)
-        texts << typed(i);
     phrase.text = joinedTyped(begin, end);
     if (inList(WordList::Preposition, at(begin)) && end > begin + 1)
         phrase.preposition = at(begin);
-    phrase.head = end - 1;
     m_s.phrases.push_back(phrase);
     return m_s.phrases.back();
 }

@@ -203,10 +203,10 @@ void checkAgreement(CheckContext &c)
     const QString lemma = group.lemma;
     if (!c.joined && pastTimeExpression(c) && knownVerb(c) && (form == Form::Base || form == Form::ThirdSingular)) {
         // "Derya go to the dentist two days ago": a finished past time wants the past form.
-        const QString past = verbForm(lemma, VerbForm::Past);
+        const QString pastForm = verbForm(lemma, VerbForm::Past);
         c.find(QStringLiteral("Geçmiş bir zamanda fiil geçmiş biçimde olur: %1, %2 değil.")
-                   .arg(quoted(past), quoted(c.typed(finite))));
-        c.mend.replaceWord(finite, past);
+                   .arg(quoted(pastForm), quoted(c.typed(finite))));
+        c.mend.replaceWord(finite, pastForm);
         return;
     }
     const QString right = c.thirdSingular() ? thirdPersonSingular(lemma) : lemma;

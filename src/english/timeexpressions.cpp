@@ -204,6 +204,27 @@ qsizetype readAgoClockOrWord(const TimeWords &w, TimeExpression &time)
     return i;
 }
 
+// The end of an hour said alone from `at`: "seven", "half past six", "quarter to eight";
+// `at` when none starts there. Only the hours of a clock count (at 50 is no time).
+qsizetype hourEnd(const TimeWords &w, qsizetype at)
+{
+    qsizetype i = at;
+    if ((w.at(i) == QLatin1String("half") || w.at(i) == QLatin1String("quarter")) &&
+        (w.at(i + 1) == QLatin1String("past") || w.at(i + 1) == QLatin1String("to")))
+        i += 2;
+    const std::optional<int> hour = numberValue(w.at(i));
+    if (!hour || *hour < 1 || *hour > 12)
+        return at;
+    // Not the count of a plural noun: "at six shops" is a place.
+    const QString next = w.at(i + 1);
+    if (next.endsWith(u's') && next != QLatin1String("o'clock"))
+        return at;
+    if (next == QLatin1String("o'clock") || next == QLatin1String("am") || next == QLatin1String("pm") ||
+        next == QLatin1String("a.m.") || next == QLatin1String("p.m."))
+        return i + 2;
+    return i + 1;
+}
+
 // A preposition with a noun phrase of time: "for two years", "since 2010", "by Friday", "at
 // 6:30", "on Monday", "in the morning" (but "in the garden" is a place).
 qsizetype readPrepositionTime(const TimeWords &w, TimeExpression &time)
@@ -218,7 +239,11 @@ qsizetype readPrepositionTime(const TimeWords &w, TimeExpression &time)
         time = {TimeKind::Duration, TimeReference::None, true, first};  // "for long"
         return begin + 2;
     }
-    const qsizetype phraseEnd = timeNounPhrase(w.words, begin + 1, w.end);
+    qsizetype phraseEnd = timeNounPhrase(w.words, begin + 1, w.end);
+    // "at seven", "by six", "at half past six": an hour alone after a preposition of clock time.
+    static const QSet<QString> clockPrepositions = {"at", "by", "until", "till", "before", "after", "from"};
+    if (phraseEnd == begin + 1 && clockPrepositions.contains(first))
+        phraseEnd = hourEnd(w, begin + 1);
     if (phraseEnd == begin + 1)
         return begin;
     time.preposition = first;
@@ -232,7 +257,8 @@ qsizetype readPrepositionTime(const TimeWords &w, TimeExpression &time)
         time.kind = TimeKind::Since;
     else if (first == QLatin1String("by") || first == QLatin1String("until") || first == QLatin1String("till"))
         time.kind = TimeKind::Deadline;
-    else if (first == QLatin1String("at") && (numberValue(w.at(begin + 1)) || isClock(w.at(begin + 1))))
+    else if (first == QLatin1String("at") && (numberValue(w.at(begin + 1)) || isClock(w.at(begin + 1)) ||
+                                              hourEnd(w, begin + 1) > begin + 1))
         time.kind = TimeKind::Clock;
     else
         time.kind = TimeKind::Point;

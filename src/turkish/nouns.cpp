@@ -109,14 +109,15 @@ const QHash<QString, QString> &doublingWords()
 
 // The pattern of a case ending after a noun; after a third person possessive the buffer is n.
 // How a number written in digits is read at its end, for the harmony of its endings:
-// 2010 → "on" (2010'dan), 5 → "beş" (5'te), 100 → "yüz" (100'e).
+// 2010 → "on" (2010'dan), 5 → "beş" (5'te), 100 → "yüz" (100'e), 7:30 → "otuz" (7:30'da).
 QString numberReading(const QString &digits)
 {
     static const char *const units[] = {"", "bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz"};
     static const char *const tens[] = {"",     "on",     "yirmi",  "otuz",   "kırk",
                                        "elli", "altmış", "yetmiş", "seksen", "doksan"};
     static const QRegularExpression notADigit(QStringLiteral("[^0-9]"));
-    const QString n = digits.section(notADigit, 0, 0);
+    // A clock time is read by its minutes: 7:30 → "yedi otuz" (7:30'da).
+    const QString n = digits.section(u':', -1).section(notADigit, 0, 0);
     if (n.isEmpty())
         return digits;
     const int last = n.back().digitValue();

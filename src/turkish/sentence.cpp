@@ -2,6 +2,7 @@
 #include "sentence.h"
 
 #include "phonology.h"
+#include "times.h"
 
 #include <QSet>
 
@@ -92,11 +93,16 @@ public:
 private:
     // What changes the verb: a time counted up to now (for two years, since 2010), never
     // (negative and hiç), ever (hiç).
+    // A typed phrase carries its time value; a joined one is read here.
+    static english::TimeExpression timeOf(const english::Phrase &phrase)
+    {
+        return phrase.time.kind != english::TimeKind::None ? phrase.time : english::timeExpressionOf(phrase.text);
+    }
+
     void readVerbModifiers()
     {
         for (const english::Phrase &phrase : m_sentence.phrases) {
-            const english::TimeExpression time =
-                phrase.time.kind != english::TimeKind::None ? phrase.time : english::timeExpressionOf(phrase.text);
+            const english::TimeExpression time = timeOf(phrase);
             m_forOrSince =
                 m_forOrSince || time.kind == english::TimeKind::Duration || time.kind == english::TimeKind::Since;
             const QStringList words = english::comparableWords(phrase.text);
@@ -143,7 +149,9 @@ private:
             switch (phrase.role) {
             case english::Role::Object: renderObject(phrase); break;
             case english::Role::TimeAdverb: {
-                const QString text = adverbial(phrase.text, m_perfect, m_lexicon);
+                QString text = timeAdverbial(phrase.text, timeOf(phrase), m_perfect, m_lexicon);
+                if (text.isEmpty())
+                    text = adverbial(phrase.text, m_perfect, m_lexicon);
                 if (!text.isEmpty() && !m_times.contains(text))
                     m_times << text;
                 break;

@@ -85,10 +85,11 @@ QString rejections(const std::vector<turkishcheck::AnalyserVerdict> &verdicts)
         }
     if (lines.isEmpty())
         return {};
-    return QStringLiteral("%1 rejected, of %2: %3\n%4")
+    // The first rejections before the roots: a long message is cut at its end.
+    return QStringLiteral("%1 rejected, of %2 roots; the first: %3\nroots: %4")
         .arg(lines.size())
         .arg(roots.size())
-        .arg(QStringList(roots.values()).join(", "), lines.mid(0, 30).join("\n"));
+        .arg(lines.mid(0, 10).join("\n"), QStringList(roots.values()).join(", "));
 }
 
 // Learner sentences of every tense and form, with the Turkish they must give.
@@ -226,6 +227,9 @@ std::function<QString(int)> slotsFrom(const core::PatternSpec &pattern, const en
     }
     return [texts](int id) { return texts.value(id); };
 }
+
+const Modality kModalities[] = {Modality::Ability, Modality::PastAbility, Modality::Possibility,
+                                Modality::Necessity, Modality::Habit};
 
 // The tenses the rendering uses (the table in docs/turkish.md).
 const Tense kRenderedTenses[] = {
@@ -466,7 +470,20 @@ void TestTurkish::everyVerbFormThroughTheAnalyser()
             for (int person = 0; person < 6; ++person)
                 for (const bool negative : {false, true})
                     for (const bool question : {false, true}) {
-                        const Conjugation c{tense, Person(person), negative, question};
+                        const Conjugation c{tense, Person(person), negative, question, Modality::None};
+                        const QStringList written = conjugate(verb, c).text.split(u' ');
+                        const QStringList expected = turkishcheck::expectedVerbParses(verbStem(verb), c);
+                        QCOMPARE(written.size(), expected.size());
+                        for (qsizetype i = 0; i < written.size(); ++i)
+                            words.push_back({written[i], expected[i]});
+                    }
+    // The modals and "used to" in every person, polarity and mood.
+    for (const QString &verb : checkedVerbs)
+        for (const Modality modality : kModalities)
+            for (int person = 0; person < 6; ++person)
+                for (const bool negative : {false, true})
+                    for (const bool question : {false, true}) {
+                        const Conjugation c{Tense::Aorist, Person(person), negative, question, modality};
                         const QStringList written = conjugate(verb, c).text.split(u' ');
                         const QStringList expected = turkishcheck::expectedVerbParses(verbStem(verb), c);
                         QCOMPARE(written.size(), expected.size());

@@ -13,9 +13,48 @@ const char *const kPersonTags[] = {"A1SG", "A2SG", "A3SG", "A1PL", "A2PL", "A3PL
 
 }  // namespace
 
+namespace {
+
+// A modal's verb: can → ABLE+AOR, may → (NEG)^ABLE+AOR, must → NECES, used to → AOR+PAST.
+QStringList modalParses(const QString &root, const Conjugation &c)
+{
+    using turkish::Modality;
+    const QString person = QString::fromLatin1(kPersonTags[int(c.person)]);
+    const bool plural3 = c.person == Person::ThirdPlural;
+    const QString polarity = c.negative ? "NEG" : "POS";
+    QString tagged;
+    switch (c.modality) {
+    case Modality::Ability:
+    case Modality::PastAbility:
+        tagged = root + (c.negative ? "+VERB^DB+VERB+ABLE+NEG+AOR" : "+VERB+POS^DB+VERB+ABLE+AOR");
+        break;
+    case Modality::Possibility: tagged = root + "+VERB+" + polarity + "^DB+VERB+ABLE+AOR"; break;
+    case Modality::Necessity: tagged = root + "+VERB+" + polarity + "+NECES"; break;
+    case Modality::Habit: tagged = root + "+VERB+" + polarity + "+AOR"; break;
+    case Modality::None: return {};
+    }
+    const bool past = c.modality == Modality::PastAbility || c.modality == Modality::Habit;
+    if (c.question)
+        return {tagged + (plural3 ? "+A3PL" : "+A3SG"),
+                QStringLiteral("mi+QUES+") + (past ? "PAST+" : "PRES+") + (plural3 ? "A3SG" : person)};
+    if (!past)
+        return {tagged + u'+' + person};
+    // The analyser reads the -z of a negative ability as an aorist with its own person, and
+    // the -lAr of a negative habit (okumazlardı) as part of the aorist.
+    if (c.modality == Modality::PastAbility && c.negative)
+        return {tagged + (plural3 ? "+A3PL+PAST+A3SG" : "+A3SG+PAST+" + person)};
+    if (c.modality == Modality::Habit && c.negative && plural3)
+        return {tagged + "+PAST+A3SG"};
+    return {tagged + (plural3 ? "+A3PL+PAST" : "+PAST+" + person)};
+}
+
+}  // namespace
+
 // The parse the analyser must find for each word of a conjugated form (docs/turkish.md).
 QStringList expectedVerbParses(const QString &root, const Conjugation &c)
 {
+    if (c.modality != turkish::Modality::None)
+        return modalParses(root, c);
     const QString verb = root + QStringLiteral("+VERB+") + (c.negative ? "NEG" : "POS") + u'+';
     const QString person = QString::fromLatin1(kPersonTags[int(c.person)]);
     const bool plural3 = c.person == Person::ThirdPlural;
@@ -47,11 +86,15 @@ QStringList expectedVerbParses(const QString &root, const Conjugation &c)
     }
     case Tense::FutureProgressive:
     case Tense::FuturePerfect: {
-        const QString main = verb + (c.tense == Tense::FutureProgressive ? "PROG1" : "NARR") + "+A3SG";
+        // A negative question negates olmak: okuyor olmayacak mısın.
+        const bool negateOlmak = c.negative && c.question;
+        const QString main = root + QStringLiteral("+VERB+") + (c.negative && !negateOlmak ? "NEG" : "POS") + u'+' +
+            (c.tense == Tense::FutureProgressive ? "PROG1" : "NARR") + "+A3SG";
+        const QString olmak = negateOlmak ? QStringLiteral("ol+VERB+NEG+FUT+") : QStringLiteral("ol+VERB+POS+FUT+");
         if (!c.question)
-            return {main, "ol+VERB+POS+FUT+" + person};
-        return plural3 ? QStringList{main, "ol+VERB+POS+FUT+A3PL", particle + "A3SG"}
-                       : QStringList{main, "ol+VERB+POS+FUT+A3SG", particle + person};
+            return {main, olmak + person};
+        return plural3 ? QStringList{main, olmak + "A3PL", particle + "A3SG"}
+                       : QStringList{main, olmak + "A3SG", particle + person};
     }
     }
     return {};

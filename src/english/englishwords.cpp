@@ -100,6 +100,9 @@ const ListRow kLists[] = {
     {WordList::BareObjectOfHave, {"work", "lunch", "dinner", "breakfast", "supper", "fun", "time", "help", "class",
                                   "school", "homework", "practice", "rest", "tea", "coffee", "food", "water",
                                   "money", "luck", "trouble", "fever", "flu", "sleep", "dessert", "training"}},
+    {WordList::ToInfinitiveVerb, {"want", "like", "love", "hate", "need", "try", "hope", "decide", "plan", "learn",
+                                  "forget", "remember", "start", "begin", "prefer", "promise", "agree", "refuse",
+                                  "wish", "expect", "would like", "continue", "offer", "choose", "manage"}},
 };
 
 struct VerbPreposition {

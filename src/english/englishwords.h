@@ -45,6 +45,7 @@ enum class WordList {
     PossessivePronoun,  // mine, yours, hers, ours, theirs
     Uncountable,  // nouns without a plural: information, advice, homework, …
     BareObjectOfHave,  // nouns "have" takes without an article: have lunch, have fun, have work
+    ToInfinitiveVerb,  // verbs whose object may be a verb with "to": want to go, try to sleep
 };
 
 // A preposition a verb does not take, and what it takes instead: "call to" → "" (call my

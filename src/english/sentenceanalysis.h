@@ -102,6 +102,7 @@ struct VerbGroup {
     QList<qsizetype> negations;  // the words "not" and n't
     QList<qsizetype> midAdverbs;  // adverbs inside the group: has already gone
     bool linking = false;  // a form of "be" as the main verb: "is happy", "was at home"
+    bool passive = false;  // be + a past participle: "was painted", "is tired", "were born"
     qsizetype strayTo = -1;  // a "to" after a modal: "will to go"
 };
 

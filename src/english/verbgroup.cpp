@@ -35,8 +35,6 @@ void SentenceReader::readVerbGroup()
             continue;
         } else if (isChainAuxiliary(m_next)) {
             group.auxiliaries << m_next;
-            if (inList(WordList::Modal, word) && word != QLatin1String("will") && word != QLatin1String("shall"))
-                group.modal = word;
         } else if (word == QLatin1String("to") && !group.auxiliaries.isEmpty() &&
                    (inList(WordList::Modal, at(group.auxiliaries.back())) || isDoForm(at(group.auxiliaries.back()))) &&
                    mayBeVerb(m_next + 1)) {
@@ -203,6 +201,9 @@ void SentenceReader::decideMainVerb()
         group.verb = group.auxiliaries.takeLast();
     } else if (group.auxiliaries.isEmpty() && m_next < m_end && isNoAuxiliaryVerb(m_next)) {
         group.verb = m_next++;
+        // "I am not a doctor", "She was not at home": the "not" of a linking be.
+        while (isBeForm(at(group.verb)) && at(m_next) == QLatin1String("not"))
+            group.negations << m_next++;
     } else if (!group.auxiliaries.isEmpty()) {
         group.verb = group.auxiliaries.takeLast();
     }
@@ -215,9 +216,16 @@ void SentenceReader::decideMainVerb()
         if (group.lemma.isEmpty())
             group.lemma = verb;
         group.linking = group.lemma == QLatin1String("be");
+        group.passive = !group.auxiliaries.isEmpty() && isBeWord(at(group.auxiliaries.back())) &&
+            !group.linking && m_lookup.isParticiple(verb);
     }
-    if (!group.modal.isEmpty() && group.auxiliaries.isEmpty())
-        group.modal.clear();
+    // The modal is the first auxiliary, also when it stands before the subject ("Can you swim?").
+    group.modal.clear();
+    if (!group.auxiliaries.isEmpty()) {
+        const QString first = at(group.auxiliaries.front());
+        if (inList(WordList::Modal, first) && first != QLatin1String("will") && first != QLatin1String("shall"))
+            group.modal = first;
+    }
 }
 
 bool SentenceReader::endsWithBeBeforePredicate() const

@@ -50,6 +50,7 @@ bool isEtmekCompound(const QString &stem) { return stem == QLatin1String("et") |
 bool narrows(const QString &stem) { return stem == QLatin1String("ye") || stem == QLatin1String("de"); }
 
 const QString kNegation = QStringLiteral("olumsuzluk");
+const QString kNegativeAorist = QStringLiteral("olumsuzluk, geniş zaman");
 const QString kQuestion = QStringLiteral("soru");
 const QString kCopulaPast = QStringLiteral("hikâye");
 
@@ -69,6 +70,18 @@ QString tenseName(Tense tense)
     return {};
 }
 
+// How a sound rule changed `stem` as `written`: "a → ı" of yaşa → yaşı, "t → d" of git →
+// gid; empty when it is written as it is.
+QString soundChange(const QString &stem, const QString &written)
+{
+    if (stem.isEmpty() || written == stem || written.size() != stem.size())
+        return {};
+    qsizetype same = 0;
+    while (same < stem.size() && stem[same] == written[same])
+        ++same;
+    return stem.mid(same) + QStringLiteral(" → ") + written.mid(same);
+}
+
 // The words of a verb as they grow, with their pieces.
 class Builder {
 public:
@@ -79,11 +92,13 @@ public:
         m_text += word;
         m_morphemes.push_back({word, QString()});
     }
+    // The stem as written; where a sound rule changed it, the change is named after the
+    // infinitive: "yaşı (yaşamak, a → ı)", "gid (gitmek, t → d)".
     void stem(const QString &written, const QString &infinitive)
     {
         startWord();
         m_text += written;
-        m_morphemes.push_back({written, infinitive});
+        m_morphemes.push_back({written, infinitive, soundChange(verbStem(infinitive), written)});
     }
     // A suffix spelt from `pattern` after the word so far; nothing when it spells nothing.
     void suffix(const QString &pattern, const QString &meaning)
@@ -147,13 +162,11 @@ void progressive(Builder &verb, const QString &stem, const QString &infinitive, 
         verb.stem(stem, infinitive);
         verb.suffix(QStringLiteral("mI"), kNegation);  // -mA narrowed before -yor
         verb.suffix(QStringLiteral("yor"), meaning);
-    } else if (narrows(stem)) {
-        verb.stem(stem.left(1), infinitive);
-        verb.suffix(QStringLiteral("iyor"), meaning);
-    } else if (stem.endsWith(u'a') || stem.endsWith(u'e')) {
-        const QString shortened = stem.chopped(1);  // başla → başl-ıyor
-        verb.stem(shortened, infinitive);
-        verb.suffix(QString(fourWayVowel(shortened)) + QStringLiteral("yor"), meaning);
+    } else if (narrows(stem) || stem.endsWith(u'a') || stem.endsWith(u'e')) {
+        // The last a or e narrows before -yor: başla → başlı-yor, ye → yi-yor.
+        const QString shortened = stem.chopped(1);
+        verb.stem(shortened + (narrows(stem) ? QChar(u'i') : fourWayVowel(shortened)), infinitive);
+        verb.suffix(QStringLiteral("yor"), meaning);
     } else if (endsWithVowel(stem)) {
         verb.stem(stem, infinitive);
         verb.suffix(QStringLiteral("yor"), meaning);
@@ -163,13 +176,14 @@ void progressive(Builder &verb, const QString &stem, const QString &infinitive, 
     }
 }
 
-// stem + (negation) + -mIş: okumuş, okumamış.
-void reported(Builder &verb, const QString &stem, const QString &infinitive, bool negative)
+// stem + (negation) + -mIş: okumuş, okumamış. In "okumuş olacak" the -mIş word is a
+// participle (sıfat-fiil), not a tense.
+void reported(Builder &verb, const QString &stem, const QString &infinitive, bool negative, bool participle = false)
 {
     verb.stem(stem, infinitive);
     if (negative)
         verb.suffix(QStringLiteral("mA"), kNegation);
-    verb.suffix(QStringLiteral("mIş"), tenseName(Tense::Reported));
+    verb.suffix(QStringLiteral("mIş"), participle ? QStringLiteral("sıfat-fiil") : tenseName(Tense::Reported));
 }
 
 // stem + (negation) + -(y)AcAk: okuyacak, gidecek, yiyecek, okumayacak.
@@ -181,8 +195,8 @@ void future(Builder &verb, const QString &stem, const QString &infinitive, bool 
         verb.suffix(QStringLiteral("mA"), kNegation);
         verb.suffix(QStringLiteral("yAcAk"), meaning);
     } else if (narrows(stem)) {
-        verb.stem(stem.left(1), infinitive);
-        verb.suffix(QStringLiteral("iyecek"), meaning);
+        verb.stem(stem.left(1) + u'i', infinitive);  // ye → yi-yecek
+        verb.suffix(QStringLiteral("yecek"), meaning);
     } else {
         verb.stem(beforeVowel(stem), infinitive);
         verb.suffix(QStringLiteral("(y)AcAk"), meaning);
@@ -196,10 +210,12 @@ void aorist(Builder &verb, const QString &stem, const QString &infinitive, const
     const QString meaning = tenseName(Tense::Aorist);
     if (conjugation.negative) {
         verb.stem(stem, infinitive);
-        verb.suffix(QStringLiteral("mA"), kNegation);
         const bool firstPerson =
             conjugation.person == Person::FirstSingular || conjugation.person == Person::FirstPlural;
-        if (conjugation.question || !firstPerson)
+        // Without its -z (okumam, okumayız) the negative carries the geniş zaman itself.
+        const bool withZ = conjugation.question || !firstPerson;
+        verb.suffix(QStringLiteral("mA"), withZ ? kNegation : kNegativeAorist);
+        if (withZ)
             verb.suffix(QStringLiteral("z"), meaning);
         return;
     }
@@ -247,6 +263,77 @@ void endWithCopulaPast(Builder &verb, const Conjugation &conjugation)
         pastEnding(verb, conjugation.person);
 }
 
+// The stem as written before a suffix that may start with a vowel: git → gid(ebil).
+QString beforeBuffer(const QString &stem) { return endsWithVowel(stem) ? stem : beforeVowel(stem); }
+
+// The negative aorist's end: -z and the first set, but -m and -yIz in first person
+// statements (okumam, okumayız; okuyamam).
+void negativeAoristEnding(Builder &verb, const Conjugation &conjugation)
+{
+    const bool firstPerson = conjugation.person == Person::FirstSingular || conjugation.person == Person::FirstPlural;
+    if (firstPerson && !conjugation.question) {
+        verb.suffix(conjugation.person == Person::FirstSingular ? QStringLiteral("m") : QStringLiteral("yIz"),
+                    personName(conjugation.person));
+        return;
+    }
+    verb.suffix(QStringLiteral("z"), tenseName(Tense::Aorist));
+    endWithFirstSet(verb, conjugation);
+}
+
+// A modal's verb: can → -(y)Abil-Ir (negative -(y)AmA-z), could → the same with the copula's
+// past, may/might → -(y)Abil-Ir (negative -mA-(y)Abil-Ir), must/should → -mAlI, used to →
+// the aorist with the copula's past.
+void modalVerb(Builder &verb, const QString &stem, const QString &infinitive, const Conjugation &conjugation)
+{
+    const bool past = conjugation.modality == Modality::PastAbility || conjugation.modality == Modality::Habit;
+    // After -DI the negative aorist keeps its -z in every person: okuyamazdım, okumazdık.
+    Conjugation withZ = conjugation;
+    withZ.question = withZ.question || past;
+    switch (conjugation.modality) {
+    case Modality::Ability:
+    case Modality::PastAbility:
+        if (conjugation.negative) {
+            verb.stem(beforeBuffer(stem), infinitive);
+            const bool firstPerson =
+                conjugation.person == Person::FirstSingular || conjugation.person == Person::FirstPlural;
+            verb.suffix(QStringLiteral("(y)AmA"), !past && firstPerson && !conjugation.question
+                                                      ? QStringLiteral("yeterlilik, olumsuzluk, geniş zaman")
+                                                      : QStringLiteral("yeterlilik, olumsuzluk"));
+            if (!past) {
+                negativeAoristEnding(verb, conjugation);
+                return;
+            }
+            verb.suffix(QStringLiteral("z"), tenseName(Tense::Aorist));
+        } else {
+            verb.stem(beforeBuffer(stem), infinitive);
+            verb.suffix(QStringLiteral("(y)Abil"), QStringLiteral("yeterlilik"));
+            verb.suffix(QStringLiteral("Ir"), tenseName(Tense::Aorist));
+        }
+        break;
+    case Modality::Possibility:
+        verb.stem(conjugation.negative ? stem : beforeBuffer(stem), infinitive);
+        if (conjugation.negative)
+            verb.suffix(QStringLiteral("mA"), kNegation);
+        verb.suffix(QStringLiteral("(y)Abil"), QStringLiteral("olasılık"));
+        verb.suffix(QStringLiteral("Ir"), tenseName(Tense::Aorist));
+        break;
+    case Modality::Necessity:
+        verb.stem(stem, infinitive);
+        if (conjugation.negative)
+            verb.suffix(QStringLiteral("mA"), kNegation);
+        verb.suffix(QStringLiteral("mAlI"), QStringLiteral("gereklilik"));
+        break;
+    case Modality::Habit:
+        aorist(verb, stem, infinitive, withZ);
+        break;
+    case Modality::None: break;
+    }
+    if (past)
+        endWithCopulaPast(verb, conjugation);
+    else
+        endWithFirstSet(verb, conjugation);
+}
+
 }  // namespace
 
 QString personName(Person person)
@@ -275,6 +362,10 @@ ConjugatedVerb conjugate(const QString &infinitive, const Conjugation &conjugati
         verb.leadingWord(words[i]);
     const QString verbInfinitive = words.back();
     const QString auxiliary = QStringLiteral("olmak");
+    if (conjugation.modality != Modality::None) {
+        modalVerb(verb, stem, verbInfinitive, conjugation);
+        return verb.result();
+    }
 
     switch (conjugation.tense) {
     case Tense::Aorist:
@@ -316,16 +407,26 @@ ConjugatedVerb conjugate(const QString &infinitive, const Conjugation &conjugati
         endWithCopulaPast(verb, conjugation);
         break;
     case Tense::FutureProgressive:
-    case Tense::FuturePerfect:
-        // The main verb in -Iyor or -mIş, then olmak in the future: okuyor olacağım.
+    case Tense::FuturePerfect: {
+        // The main verb in -Iyor or -mIş, then olmak in the future: okuyor olacağım. A
+        // negative question negates olmak (okuyor olmayacak mısın), which asks what the
+        // speaker expects; a negative statement negates the main verb (okumuyor olacağım).
+        const bool negateOlmak = conjugation.negative && conjugation.question;
+        const bool negateVerb = conjugation.negative && !negateOlmak;
         if (conjugation.tense == Tense::FutureProgressive)
-            progressive(verb, stem, verbInfinitive, conjugation.negative);
+            progressive(verb, stem, verbInfinitive, negateVerb);
         else
-            reported(verb, stem, verbInfinitive, conjugation.negative);
+            reported(verb, stem, verbInfinitive, negateVerb, true);
         verb.stem(QStringLiteral("ol"), auxiliary);
-        verb.suffix(QStringLiteral("AcAk"), tenseName(Tense::Future));
+        if (negateOlmak) {
+            verb.suffix(QStringLiteral("mA"), kNegation);
+            verb.suffix(QStringLiteral("yAcAk"), tenseName(Tense::Future));
+        } else {
+            verb.suffix(QStringLiteral("AcAk"), tenseName(Tense::Future));
+        }
         endWithFirstSet(verb, conjugation, true);
         break;
+    }
     }
     return verb.result();
 }
@@ -356,7 +457,10 @@ QString ConjugatedVerb::breakdown() const
 {
     QStringList pieces;
     for (const Morpheme &piece : morphemes)
-        pieces << (piece.meaning.isEmpty() ? piece.text : piece.text + QStringLiteral(" (") + piece.meaning + u')');
+        pieces << (piece.meaning.isEmpty()
+                       ? piece.text
+                       : piece.text + QStringLiteral(" (") + piece.meaning +
+                           (piece.soundChange.isEmpty() ? QString() : QStringLiteral(", ") + piece.soundChange) + u')');
     return text + QStringLiteral(" = ") + pieces.join(QStringLiteral(" + "));
 }
 

@@ -23,11 +23,22 @@ enum class Tense {
     FuturePerfect,  // okumuş olacak
 };
 
+// What a modal or "used to" adds; it takes the place of the tense.
+enum class Modality {
+    None,
+    Ability,  // can: okuyabilir, okuyamaz
+    PastAbility,  // could: okuyabilirdi, okuyamazdı
+    Possibility,  // may, might: okuyabilir, okumayabilir
+    Necessity,  // must, should: okumalı, okumamalı
+    Habit,  // used to: okurdu, okumazdı
+};
+
 struct Conjugation {
     Tense tense = Tense::Aorist;
     Person person = Person::ThirdSingular;
     bool negative = false;
     bool question = false;
+    Modality modality = Modality::None;
 };
 
 // One piece of a conjugated verb: its letters as written and what it does ("-yor",
@@ -36,6 +47,7 @@ struct Conjugation {
 struct Morpheme {
     QString text;
     QString meaning;
+    QString soundChange = {};  // of a stem a sound rule changed: "a → ı" of yaşı(yor)
 };
 
 struct ConjugatedVerb {

@@ -74,27 +74,21 @@ std::optional<Person> pronounPerson(const QString &lower)
     return std::nullopt;
 }
 
-// The singular of an English plural noun whose singular the dictionary has as a noun: by
-// the table of irregular plurals, else by the -s, -es and -ies endings; empty for no plural.
-// A word with a noun row of its own is a plural only when that row reads as one (-lar, -ler),
-// so that news, glasses (gözlük) and physics stay as they are.
+// The singular of an English plural noun whose singular the dictionary has as a noun (the
+// English reading's rule: children → child, keys → key, cities → city); empty for no plural.
+// A word with a noun row of its own is a plural only when that row reads as one (-lar,
+// -ler), so that news, glasses (gözlük) and physics stay as they are.
 QString singularOf(const QString &word, Lexicon &lexicon)
 {
-    const QString irregular = english::irregularSingular(word);
-    if (!irregular.isEmpty())
-        return irregular;
-    if (!word.endsWith(u's') || word.size() <= 2)
-        return {};
+    const QString singular = lexicon.singularOf(word);
+    if (singular.isEmpty() || english::irregularSingular(word) == singular)
+        return singular;
     if (lexicon.hasClass(word, QStringLiteral("isim"))) {
         const QString own = lexicon.meaning(word, {QStringLiteral("isim")});
         if (!own.endsWith(QLatin1String("lar")) && !own.endsWith(QLatin1String("ler")))
             return {};
     }
-    for (const QString &candidate : {word.chopped(3) + u'y', word.chopped(2), word.chopped(1)})
-        if ((word.endsWith(QLatin1String("ies")) || !candidate.endsWith(u'y')) &&
-            lexicon.hasClass(candidate, QStringLiteral("isim")))
-            return candidate;
-    return {};
+    return singular;
 }
 
 // Adverbs whose Turkish the tutor fixes, for the dictionary's rows of them are long lists.
@@ -211,8 +205,11 @@ bool isInfinitive(const QString &text)
 
 Lexicon::Lexicon(english::RowsFor rowsFor)
     : m_rowsFor(std::move(rowsFor))
+    , m_lookup(m_rowsFor)
 {
 }
+
+QString Lexicon::singularOf(const QString &word) const { return m_lookup.singularOf(word); }
 
 std::vector<english::WordRow> Lexicon::rowsOf(const QString &word) const
 {
@@ -350,7 +347,8 @@ HeadMeaning headMeaning(const QString &head, const QString &written, Lexicon &le
 
 }  // namespace
 
-NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObject, Lexicon &lexicon)
+NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObject, Lexicon &lexicon,
+                      std::optional<Person> possessor)
 {
     NounPhrase phrase;
     const QStringList original = english::sentenceWords(english);
@@ -391,6 +389,11 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
     form.proper = head.proper;
     if (determiner.possessor >= 0)
         form.possessor = Person(determiner.possessor);
+    else if (possessor)
+        form.possessor = *possessor;
+    // "some books": birkaç kitap; "some water": biraz su.
+    if (words[0] == QLatin1String("some") && head.plural && !turkish.isEmpty())
+        turkish.front() = QStringLiteral("birkaç");
     form.grammaticalCase = asObject ? (phrase.definite ? Case::Accusative : Case::Nominative) : grammaticalCase;
     if (determiner.indefiniteArticle)
         turkish << QStringLiteral("bir");

@@ -7,9 +7,11 @@
 #include "conjugation.h"
 #include "nouns.h"
 #include "translation.h"
+#include "wordlookup.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace turkish {
@@ -35,6 +37,8 @@ public:
     // ("eat": "yemek yemek, yemek" → yemek when something is eaten).
     QString verbMeaning(const QString &base, bool hasObject = false);
     bool hasClass(const QString &word, const QString &wordClass) const;
+    // The singular of an English plural noun the dictionary has (keys → key); empty for none.
+    QString singularOf(const QString &word) const;
 
     const std::vector<ChosenWord> &chosen() const { return m_chosen; }
     void choose(const QString &english, const QString &turkish, const QString &wordClass);
@@ -44,6 +48,7 @@ public:
 private:
     std::vector<english::WordRow> rowsOf(const QString &word) const;
     english::RowsFor m_rowsFor;
+    english::WordLookup m_lookup;
     std::vector<ChosenWord> m_chosen;
 };
 
@@ -57,7 +62,10 @@ struct NounPhrase {
 // `english` ("the big dog", "my books", "Ahmet", "me", "two apples") in `grammaticalCase`;
 // as an object (`asObject`) the accusative only when the phrase is definite.
 // An object without a determiner stands bare and singular (books → kitap okur: a kind).
-NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObject, Lexicon &lexicon);
+// `possessor`: the phrase is owned by that person (have: iki çocuğum var) unless its
+// determiner says otherwise.
+NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObject, Lexicon &lexicon,
+                      std::optional<Person> possessor = std::nullopt);
 
 // A phrase of place, time or manner ("in the garden", "for two years", "yesterday",
 // "quickly", "every day") in Turkish. `durationAsSince`: "for two years" → "iki yıldır"

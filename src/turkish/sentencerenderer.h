@@ -1,0 +1,66 @@
+// The renderer behind renderTurkish: the parts of one read sentence in Turkish. sentence.cpp
+// puts the sentence together (subject, phrases, order); verbphrase.cpp renders the verb
+// with its frame and object, the copula, and "there is" and "have" as var/yok.
+#pragma once
+
+#include "sentence.h"
+#include "verbframes.h"
+#include "wordlookup.h"
+
+#include <optional>
+
+namespace turkish {
+
+class SentenceRenderer {
+public:
+    SentenceRenderer(const english::SentenceAnalysis &sentence, const english::RowsFor &rowsFor);
+    TurkishSentence render();
+
+private:
+    // sentence.cpp
+    void readVerbModifiers();
+    void renderSubject();
+    void renderPhrases();
+    void renderTime(const english::Phrase &phrase);
+    TurkishSentence assembled();
+
+    // verbphrase.cpp
+    void chooseFrame();
+    QString objectKind(const english::Phrase &phrase, const QString &noun) const;
+    void renderFramedObject(const english::Phrase &phrase);
+    void renderObject(const english::Phrase &phrase);
+    bool renderInfinitive(const english::Phrase &phrase);
+    void renderVerb();
+    void renderCopula();
+    void renderPassive();
+    void renderExistence();
+    ConjugatedVerb existenceVerb(bool negative) const;
+    QString predicateOfPhrases(Person &predicatePerson);
+    QString questionWordText() const;
+
+    const english::SentenceAnalysis &m_sentence;
+    const english::RowsFor &m_rowsFor;
+    english::WordLookup m_lookup;
+    Lexicon m_lexicon;
+    const QString m_questionWord;
+    QString m_verbBase;
+    bool m_questionWordIsSubject = false;
+    bool m_forOrSince = false, m_never = false, m_ever = false, m_perfect = false;
+    NounPhrase m_subject;
+    QStringList m_times, m_places, m_objects, m_manners, m_bareObjects;
+    bool m_hasObject = false, m_objectPhrase = false;
+    QString m_questionNoun;  // which book → hangi kitabı
+
+    // The verb's frame and the phrase it takes as its object (an index of
+    // m_sentence.phrases; -1 for none), and a particle it consumed ("get up").
+    std::optional<VerbFrame> m_frame;
+    qsizetype m_frameObject = -1;
+    qsizetype m_particle = -1;
+    QString m_framePreposition;  // the preposition of the object ("to" of listen to)
+    QString m_possessed;  // have + a thing: iki çocuğu (var)
+
+    QString m_verbText;
+    TurkishSentence m_result;
+};
+
+}  // namespace turkish

@@ -1,0 +1,447 @@
+// The verb of a read sentence in Turkish: its frame and object, the conjugated verb, the
+// copula, the passive, and "there is" and "have" as var/yok.
+#include "sentencerenderer.h"
+
+#include "phonology.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace turkish {
+
+namespace {
+
+// Verbs of state: their simple present is a present state, which Turkish says with -Iyor
+// (nerede yaşıyorsun, beni sevmiyor, biliyorum), not with the aorist.
+bool isStativeVerb(const QString &base)
+{
+    static const QSet<QString> verbs = {"live", "love", "know",     "want", "understand", "need",
+                                        "believe", "remember", "hate", "mean", "belong", "own"};
+    return verbs.contains(base);
+}
+
+QString withoutIndefiniteArticle(const QString &text)
+{
+    const QString first = text.section(u' ', 0, 0).toLower();
+    return first == QLatin1String("a") || first == QLatin1String("an") ? text.section(u' ', 1) : text;
+}
+
+// "any eggs" in a negative or a question: the noun alone (hiç of the negative is the verb's).
+QString withoutAny(const QString &text)
+{
+    return text.section(u' ', 0, 0).compare(QLatin1String("any"), Qt::CaseInsensitive) == 0 ? text.section(u' ', 1)
+                                                                                              : text;
+}
+
+// The phrase's words after its preposition ("the teacher" of "to the teacher").
+QString afterPreposition(const english::Phrase &phrase)
+{
+    if (phrase.preposition.isEmpty())
+        return phrase.text;
+    return english::sentenceWords(phrase.text).mid(1).join(u' ');
+}
+
+// What a modal or "used to" makes of the verb.
+Modality modalityOf(const english::VerbGroup &group)
+{
+    if (group.usedTo)
+        return Modality::Habit;
+    static const QHash<QString, Modality> modals = {
+        {"can", Modality::Ability},       {"could", Modality::PastAbility}, {"may", Modality::Possibility},
+        {"might", Modality::Possibility}, {"must", Modality::Necessity},    {"should", Modality::Necessity},
+        {"ought", Modality::Necessity},
+    };
+    return modals.value(group.modal, Modality::None);
+}
+
+// How the copula's tense goes: present (öğretmenim), past (öğretmendim), or with olmak
+// (öğretmen olacağım, öğretmen olmalısın).
+enum class CopulaTime { Present, Past, WithOlmak };
+
+CopulaTime copulaTime(english::Tense tense, Modality modality)
+{
+    if (modality == Modality::Habit)
+        return CopulaTime::Past;  // "used to be happy": mutluydu
+    if (modality != Modality::None)
+        return CopulaTime::WithOlmak;
+    switch (tense) {
+    case english::Tense::SimplePresent:
+    case english::Tense::PresentContinuous: return CopulaTime::Present;
+    case english::Tense::SimplePast:
+    case english::Tense::PastContinuous:
+    case english::Tense::PresentPerfect:
+    case english::Tense::PresentPerfectContinuous:
+    case english::Tense::PastPerfect:
+    case english::Tense::PastPerfectContinuous: return CopulaTime::Past;
+    default: return CopulaTime::WithOlmak;
+    }
+}
+
+// The passive infinitive: yazmak → yazılmak, okumak → okunmak, almak → alınmak, yardım
+// etmek → yardım edilmek.
+QString passiveInfinitive(const QString &infinitive)
+{
+    const QString stem = verbStem(infinitive);
+    if (stem.isEmpty())
+        return infinitive;
+    const QString leading = infinitive.left(infinitive.lastIndexOf(u' ') + 1);
+    QString passive;
+    if (endsWithVowel(stem))
+        passive = stem + u'n';
+    else if (stem.endsWith(u'l'))
+        passive = stem + fourWayVowel(stem) + u'n';
+    else
+        passive = (stem == QLatin1String("et") || stem == QLatin1String("git") ? softened(stem) : stem) +
+            fourWayVowel(stem) + u'l';
+    return leading + passive + (twoWayVowel(passive) == u'a' ? QStringLiteral("mak") : QStringLiteral("mek"));
+}
+
+}  // namespace
+
+// The kind of the object for the frames: a person for a personal pronoun or a name the
+// kinds do not know, else the kind of its noun.
+QString SentenceRenderer::objectKind(const english::Phrase &phrase, const QString &noun) const
+{
+    const QStringList words = english::sentenceWords(afterPreposition(phrase));
+    if (words.size() == 1) {
+        const QString lower = words[0].toLower();
+        if (const auto info = english::pronounInfo(lower); info && lower != QLatin1String("it"))
+            return QStringLiteral("person");
+        if (words[0].front().isUpper() && nounKind(lower).isEmpty() && !m_lookup.known(lower))
+            return QStringLiteral("person");
+    }
+    return nounKind(noun);
+}
+
+// The verb's frame: with its direct object, else with the first phrase whose preposition
+// the verb takes (listen to the teacher, wait for us), else the verb alone. A particle
+// alone after the verb ("get up") is the frame's preposition.
+void SentenceRenderer::chooseFrame()
+{
+    if (m_verbBase.isEmpty() || m_verbBase == QLatin1String("be") || m_sentence.existential)
+        return;
+    qsizetype direct = -1, prepositional = -1;
+    const qsizetype count = qsizetype(m_sentence.phrases.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const english::Phrase &phrase = m_sentence.phrases[std::size_t(i)];
+        const QStringList words = english::sentenceWords(phrase.text);
+        if (phrase.role == english::Role::TimeAdverb)
+            continue;
+        const QString first = words.value(0).toLower();
+        if (words.size() == 1 && m_particle < 0 && takesPreposition(m_verbBase, first) && phrase.role != english::Role::Object) {
+            m_particle = i;
+            m_framePreposition = first;
+        } else if (phrase.role == english::Role::Object && !phrase.predicate && direct < 0) {
+            direct = i;
+        } else if (prepositional < 0 && !phrase.preposition.isEmpty() && words.size() > 1 &&
+                   takesPreposition(m_verbBase, phrase.preposition)) {
+            prepositional = i;
+        }
+    }
+    if (m_particle < 0 && direct < 0 && prepositional >= 0) {
+        m_frameObject = prepositional;
+        m_framePreposition = m_sentence.phrases[std::size_t(prepositional)].preposition;
+    } else {
+        m_frameObject = direct;
+    }
+    QString noun, kind;
+    if (m_frameObject >= 0) {
+        const english::Phrase &object = m_sentence.phrases[std::size_t(m_frameObject)];
+        const QString head = english::sentenceWords(object.text).value(-1).toLower();
+        const QString last = english::sentenceWords(object.text).constLast().toLower();
+        const QString singular = m_lookup.singularOf(last);
+        noun = singular.isEmpty() ? last : singular;
+        kind = objectKind(object, noun);
+        Q_UNUSED(head);
+    }
+    m_frame = findVerbFrame(m_verbBase, m_framePreposition, noun, kind, m_frameObject >= 0);
+    // The question word may be the object: "Who are you waiting for?", "Who did you help?"
+    if (!m_frame && m_frameObject < 0 && !m_framePreposition.isEmpty())
+        m_frame = findVerbFrame(m_verbBase, m_framePreposition, QString(), QString(), true);
+    if (!m_frame) {
+        m_frameObject = -1;
+        return;
+    }
+    if (m_frameObject < 0 && !m_questionWord.isEmpty() && !m_questionWordIsSubject)
+        // "Who did you help?": the question word takes the frame's object's case.
+        m_frame = findVerbFrame(m_verbBase, m_framePreposition, QString(),
+                                m_questionWord == QLatin1String("what") ? QString() : QStringLiteral("person"), true)
+                      .value_or(*m_frame);
+    m_lexicon.choose(m_verbBase, m_frame->turkish, QStringLiteral("fiil"));
+}
+
+void SentenceRenderer::renderFramedObject(const english::Phrase &phrase)
+{
+    const QString text = afterPreposition(phrase);
+    m_hasObject = true;
+    switch (m_frame->marking) {
+    case ObjectMarking::Accusative:
+    case ObjectMarking::NoObject: renderObject(phrase); return;
+    case ObjectMarking::Dative:
+    case ObjectMarking::Locative:
+    case ObjectMarking::Ablative:
+    case ObjectMarking::Instrumental: {
+        static const QHash<ObjectMarking, Case> cases = {{ObjectMarking::Dative, Case::Dative},
+                                                         {ObjectMarking::Locative, Case::Locative},
+                                                         {ObjectMarking::Ablative, Case::Ablative},
+                                                         {ObjectMarking::Instrumental, Case::Instrumental}};
+        m_objects << nounPhrase(text, cases.value(m_frame->marking), false, m_lexicon).text;
+        return;
+    }
+    case ObjectMarking::For: m_objects << adverbial(QStringLiteral("for ") + text, false, m_lexicon); return;
+    case ObjectMarking::About: m_objects << adverbial(QStringLiteral("about ") + text, false, m_lexicon); return;
+    case ObjectMarking::Absorbed: return;  // kahvaltı yapmak: the object is in the verb
+    case ObjectMarking::Possession: {
+        // "She has two children": (onun) iki çocuğu var; "I don't have a car": arabam yok.
+        const bool negativeOrQuestion = m_sentence.negative || m_sentence.question;
+        const QString owned = negativeOrQuestion ? withoutAny(withoutIndefiniteArticle(text)) : text;
+        const Person owner = m_subject.person == Person::ThirdPlural ? Person::ThirdSingular : m_subject.person;
+        m_possessed = nounPhrase(owned, Case::Nominative, false, m_lexicon, owner).text;
+        return;
+    }
+    }
+}
+
+// "want to go home", "would like to play football": the verb after "to" is the object,
+// in its infinitive (gitmek ister), with its own object before it (futbol oynamak).
+bool SentenceRenderer::renderInfinitive(const english::Phrase &phrase)
+{
+    if (phrase.preposition != QLatin1String("to") || !english::inList(english::WordList::ToInfinitiveVerb, m_verbBase))
+        return false;
+    const QStringList words = english::sentenceWords(phrase.text);
+    if (words.size() < 2)
+        return false;
+    const QString verb = words[1].toLower();
+    if (english::verbBase(verb, m_rowsFor) != verb)
+        return false;
+    const QString infinitive = m_lexicon.verbMeaning(verb, words.size() > 2);
+    if (infinitive.isEmpty())
+        return false;
+    QString object;
+    if (words.size() > 2)
+        object = nounPhrase(words.mid(2).join(u' '), Case::Accusative, true, m_lexicon).text + u' ';
+    m_hasObject = true;
+    m_bareObjects << object + infinitive;
+    return true;
+}
+
+void SentenceRenderer::renderObject(const english::Phrase &phrase)
+{
+    m_hasObject = true;
+    const bool questionTakesNoun = m_questionWord == QLatin1String("which") ||
+        m_questionWord == QLatin1String("whose") || m_questionWord == QLatin1String("how many");
+    if (questionTakesNoun && m_questionNoun.isEmpty()) {
+        // A counted noun stays bare and singular (kaç elma); the question word makes the
+        // object definite (hangi kitabı).
+        const bool counted = m_questionWord == QLatin1String("how many");
+        const NounPhrase noun = nounPhrase(phrase.text, Case::Nominative, counted, m_lexicon);
+        const bool definite = !counted && !m_sentence.existential;
+        m_questionNoun = definite ? inflect(turkishLower(noun.text), {Case::Accusative, false, {}, false})
+                                  : turkishLower(noun.text);
+        if (m_questionWord == QLatin1String("whose"))
+            m_questionNoun = inflect(turkishLower(noun.text), {Case::Accusative, false, Person::ThirdSingular, false});
+        return;
+    }
+    // After "ever" and "never" an indefinite object goes bare: hiç aslan gördün mü.
+    const QString text = (m_ever || m_never) ? withoutIndefiniteArticle(phrase.text) : phrase.text;
+    const NounPhrase object = nounPhrase(text, Case::Accusative, true, m_lexicon);
+    (object.bare && !object.definite ? m_bareObjects : m_objects) << object.text;
+}
+
+void SentenceRenderer::renderVerb()
+{
+    Conjugation &conjugation = m_result.conjugation;
+    conjugation.tense = turkishTense(m_sentence.tense, m_forOrSince && m_perfect);
+    conjugation.modality = modalityOf(m_sentence.verbGroup);
+    // "I would like a coffee": bir kahve isterim.
+    const bool wouldLike = m_sentence.verbGroup.modal == QLatin1String("would") && m_verbBase == QLatin1String("like");
+    if (wouldLike || (m_sentence.tense == english::Tense::SimplePresent && isStativeVerb(m_verbBase) && !wouldLike))
+        conjugation.tense = wouldLike ? Tense::Aorist : Tense::Progressive;
+    conjugation.person = m_subject.person;
+    conjugation.negative = m_sentence.negative || m_never;
+    conjugation.question = m_sentence.question && m_questionWord.isEmpty();
+    if (m_sentence.existential || (m_frame && m_frame->marking == ObjectMarking::Possession && m_frameObject >= 0)) {
+        renderExistence();
+        return;
+    }
+    const bool isBe = m_verbBase == QLatin1String("be");
+    // "been to London": gone to London.
+    const bool beenTo = isBe &&
+        std::any_of(m_sentence.phrases.begin(), m_sentence.phrases.end(), [](const english::Phrase &phrase) {
+                            return phrase.text.startsWith(QLatin1String("to "), Qt::CaseInsensitive);
+                        });
+    if (isBe && !beenTo) {
+        renderCopula();
+        return;
+    }
+    if (m_sentence.verbGroup.passive) {
+        renderPassive();
+        return;
+    }
+    if (m_verbBase.isEmpty())
+        return;
+    QString infinitive;
+    if (wouldLike)
+        infinitive = QStringLiteral("istemek");
+    else if (m_frame && !beenTo)
+        infinitive = m_frame->turkish;
+    else
+        infinitive = m_lexicon.verbMeaning(beenTo ? QStringLiteral("go") : m_verbBase, m_hasObject);
+    if (infinitive.isEmpty()) {
+        m_verbText = m_lexicon.missing(m_sentence.verb);
+        return;
+    }
+    m_result.verb = conjugate(infinitive, conjugation);
+    m_verbText = m_result.verb.text;
+}
+
+// The predicate after "be": the phrases the reading marked as predicate (or, in a joined
+// sentence, its objects, places and manners), a predicate noun without "bir" (öğretmen
+// değilim). Other phrases stay before it: "Onlar dün evdeydiler".
+QString SentenceRenderer::predicateOfPhrases(Person &predicatePerson)
+{
+    const bool marked = std::any_of(m_sentence.phrases.begin(), m_sentence.phrases.end(),
+                                    [](const english::Phrase &phrase) { return phrase.predicate; });
+    QStringList parts;
+    predicatePerson = Person::ThirdSingular;
+    for (const english::Phrase &phrase : m_sentence.phrases) {
+        if (marked ? !phrase.predicate : phrase.role == english::Role::TimeAdverb)
+            continue;
+        if (phrase.role == english::Role::Object) {
+            const NounPhrase noun =
+                nounPhrase(withoutIndefiniteArticle(phrase.text), Case::Nominative, false, m_lexicon);
+            predicatePerson = noun.person;
+            parts << noun.text;
+        } else {
+            parts << adverbial(phrase.text, m_perfect, m_lexicon);
+        }
+    }
+    if (!marked) {
+        m_objects.clear();
+        m_bareObjects.clear();
+        m_places.clear();
+        m_manners.clear();
+    } else {
+        // What the predicate is not stays where it is; what it is leaves the lists.
+        for (const QString &part : parts) {
+            m_objects.removeAll(part);
+            m_places.removeAll(part);
+            m_manners.removeAll(part);
+        }
+        m_objects.clear();
+        m_bareObjects.clear();
+    }
+    parts.removeAll(QString());
+    return parts.join(u' ');
+}
+
+// "She is a teacher", "They were at home", "It is cold" (hava soğuk), "You will be late":
+// the predicate with the copula, or with olmak where the copula has no form.
+void SentenceRenderer::renderCopula()
+{
+    const Conjugation &conjugation = m_result.conjugation;
+    Person predicatePerson = Person::ThirdSingular;
+    QString predicate = predicateOfPhrases(predicatePerson);
+    if (predicate.isEmpty())
+        return;
+    // Weather "it" is the weather: hava soğuk.
+    if (m_sentence.weatherIt)
+        m_subject.text = QStringLiteral("hava");
+    // A plural predicate is plural already: onlar arkadaşlarım, not arkadaşlarımlar.
+    Person person = conjugation.person;
+    if (person == Person::ThirdPlural && predicatePerson == Person::ThirdPlural)
+        person = Person::ThirdSingular;
+    switch (copulaTime(m_sentence.tense, conjugation.modality)) {
+    case CopulaTime::Present:
+    case CopulaTime::Past:
+        m_result.verb = copula(predicate, person, copulaTime(m_sentence.tense, conjugation.modality) == CopulaTime::Past,
+                               conjugation.negative, conjugation.question);
+        break;
+    case CopulaTime::WithOlmak: {
+        Conjugation withOlmak = conjugation;
+        withOlmak.person = person;
+        if (withOlmak.modality == Modality::None)
+            withOlmak.tense = isPastTense(m_sentence.tense) ? Tense::PastPerfect : Tense::Future;
+        m_result.verb = conjugate(predicate + QStringLiteral(" olmak"), withOlmak);
+        break;
+    }
+    }
+    m_verbText = m_result.verb.text;
+}
+
+// be + a past participle: an adjective the dictionary has (tired → yorgun) takes the
+// copula; any other is the Turkish passive (was painted → boyandı; was born → doğdu).
+void SentenceRenderer::renderPassive()
+{
+    const QString participle = m_sentence.verb.toLower();
+    if (m_lexicon.hasClass(participle, QStringLiteral("sıfat"))) {
+        const QString adjective = m_lexicon.meaning(participle, {QStringLiteral("sıfat")});
+        Person predicatePerson = Person::ThirdSingular;
+        const QString rest = predicateOfPhrases(predicatePerson);
+        const Conjugation &conjugation = m_result.conjugation;
+        const QString predicate = rest.isEmpty() ? adjective : rest + u' ' + adjective;
+        if (copulaTime(m_sentence.tense, conjugation.modality) == CopulaTime::WithOlmak) {
+            Conjugation withOlmak = conjugation;
+            if (withOlmak.modality == Modality::None)
+                withOlmak.tense = Tense::Future;
+            m_result.verb = conjugate(predicate + QStringLiteral(" olmak"), withOlmak);
+        } else {
+            m_result.verb = copula(predicate, conjugation.person,
+                                   copulaTime(m_sentence.tense, conjugation.modality) == CopulaTime::Past,
+                                   conjugation.negative, conjugation.question);
+        }
+        m_verbText = m_result.verb.text;
+        return;
+    }
+    const QString infinitive = m_verbBase == QLatin1String("bear") ? QStringLiteral("doğmak")
+                                                                    : passiveInfinitive(m_lexicon.verbMeaning(m_verbBase));
+    if (infinitive.isEmpty()) {
+        m_verbText = m_lexicon.missing(m_sentence.verb);
+        return;
+    }
+    m_result.verb = conjugate(infinitive, m_result.conjugation);
+    m_verbText = m_result.verb.text;
+}
+
+// var / yok and their tenses: var, vardı, var mı, yoktu; olacak, olmayacak; olabilir.
+ConjugatedVerb SentenceRenderer::existenceVerb(bool negative) const
+{
+    Conjugation conjugation = m_result.conjugation;
+    conjugation.person = Person::ThirdSingular;
+    const CopulaTime time = copulaTime(m_sentence.tense, conjugation.modality);
+    if (time != CopulaTime::WithOlmak)
+        return copula(negative ? QStringLiteral("yok") : QStringLiteral("var"), Person::ThirdSingular,
+                      time == CopulaTime::Past, false, conjugation.question);
+    conjugation.negative = negative;
+    if (conjugation.modality == Modality::None)
+        conjugation.tense = Tense::Future;
+    return conjugate(QStringLiteral("olmak"), conjugation);
+}
+
+// "There are two cats in the kitchen": mutfakta iki kedi var. "She has two children":
+// onun iki çocuğu var. The thing is indefinite and in the nominative; the owner in the
+// genitive.
+void SentenceRenderer::renderExistence()
+{
+    const bool negative = m_sentence.negative || m_never;
+    if (m_sentence.existential) {
+        for (const english::Phrase &phrase : m_sentence.phrases)
+            if (phrase.role == english::Role::Object && m_questionNoun.isEmpty()) {
+                const QString text = negative || m_sentence.question
+                    ? withoutAny(withoutIndefiniteArticle(phrase.text))
+                    : phrase.text;
+                m_possessed = nounPhrase(text, Case::Nominative, false, m_lexicon).text;
+            }
+        m_objects.clear();
+        m_bareObjects.clear();
+    } else if (!m_subject.text.isEmpty()) {
+        const NounPhrase owner = nounPhrase(m_sentence.subject, Case::Genitive, false, m_lexicon);
+        m_subject.text = owner.text;
+    }
+    if (!m_possessed.isEmpty())
+        m_bareObjects << m_possessed;
+    m_result.verb = existenceVerb(negative);
+    m_verbText = m_result.verb.text;
+}
+
+}  // namespace turkish

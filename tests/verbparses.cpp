@@ -84,6 +84,7 @@ QStringList expectedVerbParses(const QString &root, const Conjugation &c)
         return plural3 ? QStringList{verb + tag + "+A3PL", "mi+QUES+PAST+A3SG"}
                        : QStringList{verb + tag + "+A3SG", "mi+QUES+PAST+" + person};
     }
+    case Tense::Imperative: return {verb + "IMP+A2SG"};
     case Tense::FutureProgressive:
     case Tense::FuturePerfect: {
         // A negative question negates olmak: okuyor olmayacak mısın.

@@ -31,7 +31,8 @@ qsizetype SentenceReader::readNounGroup(qsizetype begin, NounGroup &group, bool 
         group.lemma = first;
         ++i;
         // "her" before a noun is a determiner: "her brother".
-        if (first == QLatin1String("her") && i < m_end && (is(i, DictionaryClass::Noun) || isModifier(i)) &&
+        if (first == QLatin1String("her") && i < m_end &&
+            (is(i, DictionaryClass::Noun) || !m_lookup.singularOf(at(i)).isEmpty() || isModifier(i)) &&
             !isVerbGroupWord(i) && !inList(WordList::Preposition, at(i)))
             return readNounGroup(begin, group, subject, true);
     } else {
@@ -206,7 +207,20 @@ void SentenceReader::readSubject()
     // "There is", and in a question "Are there": the existential "there".
     const bool beBefore =
         m_s.inverted && !m_s.verbGroup.auxiliaries.isEmpty() && isBeForm(at(m_s.verbGroup.auxiliaries.back()));
-    if (at(begin) == QLatin1String("there") && (isBeForm(at(begin + 1)) || beBefore)) {
+    // "There will be", "There has been", "There used to be", "Will there be": be ends the
+    // auxiliaries after "there".
+    const auto beAhead = [&](qsizetype i) {
+        for (; i < m_end; ++i) {
+            const QString word = at(i);
+            if (isBeForm(word) || word == QLatin1String("be") || word == QLatin1String("been"))
+                return true;
+            if (!isAuxiliaryWord(word) && word != QLatin1String("not") && word != QLatin1String("used") &&
+                word != QLatin1String("to") && word != QLatin1String("going"))
+                return false;
+        }
+        return false;
+    };
+    if (at(begin) == QLatin1String("there") && (beAhead(begin + 1) || beBefore)) {
         // "There are two cats": the noun phrase after "be" is what the verb agrees with.
         m_s.existential = true;
         m_s.subjectGroup.begin = begin;

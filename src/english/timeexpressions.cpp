@@ -242,8 +242,13 @@ qsizetype readPrepositionTime(const TimeWords &w, TimeExpression &time)
     qsizetype phraseEnd = timeNounPhrase(w.words, begin + 1, w.end);
     // "at seven", "by six", "at half past six": an hour alone after a preposition of clock time.
     static const QSet<QString> clockPrepositions = {"at", "by", "until", "till", "before", "after", "from"};
-    if (phraseEnd == begin + 1 && clockPrepositions.contains(first))
-        phraseEnd = hourEnd(w, begin + 1);
+    // "at seven every morning": the hour ends where another time starts.
+    static const QSet<QString> nextTime = {"every", "each", "this", "next", "last", "on", "in"};
+    if (clockPrepositions.contains(first)) {
+        const qsizetype hour = hourEnd(w, begin + 1);
+        if (phraseEnd == begin + 1 || (hour > begin + 1 && nextTime.contains(w.at(hour))))
+            phraseEnd = std::max(hour, begin + 1);
+    }
     if (phraseEnd == begin + 1)
         return begin;
     time.preposition = first;

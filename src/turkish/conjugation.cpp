@@ -66,6 +66,7 @@ QString tenseName(Tense tense)
     case Tense::PastPerfect:
     case Tense::FuturePerfect: return QStringLiteral("öğrenilen geçmiş zaman");
     case Tense::Future: return QStringLiteral("gelecek zaman");
+    case Tense::Imperative: return QStringLiteral("emir kipi");
     }
     return {};
 }
@@ -405,6 +406,12 @@ ConjugatedVerb conjugate(const QString &infinitive, const Conjugation &conjugati
     case Tense::PastPerfect:
         reported(verb, stem, verbInfinitive, conjugation.negative);
         endWithCopulaPast(verb, conjugation);
+        break;
+    case Tense::Imperative:
+        // "Open the door." → kapıyı aç; "Don't open it." → açma. The stem alone is the mood.
+        verb.stem(stem, verbInfinitive);
+        if (conjugation.negative)
+            verb.suffix(QStringLiteral("mA"), kNegation);
         break;
     case Tense::FutureProgressive:
     case Tense::FuturePerfect: {

@@ -21,6 +21,7 @@ enum class Tense {
     PastPerfect,  // -miş'li geçmişin hikâyesi: okumuştu
     FutureProgressive,  // okuyor olacak
     FuturePerfect,  // okumuş olacak
+    Imperative,  // emir kipi: oku, okuma (to "you")
 };
 
 // What a modal or "used to" adds; it takes the place of the tense.

@@ -129,6 +129,7 @@ const QHash<QString, QString> &fixedAdverbs()
         {QStringLiteral("in the evening"), QStringLiteral("akşamleyin")},
         {QStringLiteral("at night"), QStringLiteral("geceleyin")},
         {QStringLiteral("at home"), QStringLiteral("evde")},
+        {QStringLiteral("please"), QStringLiteral("lütfen")},
     };
     return table;
 }

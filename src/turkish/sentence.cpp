@@ -134,10 +134,27 @@ void SentenceRenderer::renderPhrases()
 {
     for (qsizetype i = 0; i < qsizetype(m_sentence.phrases.size()); ++i) {
         const english::Phrase &phrase = m_sentence.phrases[std::size_t(i)];
-        if (i == m_particle)
+        if (i == m_particle) {
+            // "got up early": the adverb after the particle stays.
+            const QStringList words = english::sentenceWords(phrase.text);
+            if (words.size() > 1) {
+                english::Phrase rest = phrase;
+                rest.text = words.mid(1).join(u' ');
+                rest.preposition.clear();
+                rest.time = english::timeExpressionOf(rest.text);
+                if (rest.time.kind != english::TimeKind::None)
+                    renderTime(rest);
+                else
+                    m_manners << adverbial(rest.text, m_perfect, m_lexicon);
+            }
             continue;
+        }
         if (i == m_frameObject) {
             renderFramedObject(phrase);
+            continue;
+        }
+        if (i == m_indirectObject) {
+            m_objects << nounPhrase(phrase.text, Case::Dative, false, m_lexicon).text;
             continue;
         }
         switch (phrase.role) {

@@ -26,6 +26,7 @@ private:
 
     // verbphrase.cpp
     void chooseFrame();
+    QString headNoun(const english::Phrase &phrase) const;
     QString objectKind(const english::Phrase &phrase, const QString &noun) const;
     void renderFramedObject(const english::Phrase &phrase);
     void renderObject(const english::Phrase &phrase);
@@ -56,6 +57,7 @@ private:
     std::optional<VerbFrame> m_frame;
     qsizetype m_frameObject = -1;
     qsizetype m_particle = -1;
+    qsizetype m_indirectObject = -1;  // "told me a story": me → bana
     QString m_framePreposition;  // the preposition of the object ("to" of listen to)
     QString m_possessed;  // have + a thing: iki çocuğu (var)
 

@@ -215,6 +215,12 @@ QString withPreposition(const QString &preposition, const QStringList &rest, con
 {
     qsizetype used = 0;
     const QString clock = clockTime(rest, used);
+    // "at nine tonight": bu gece saat dokuzda.
+    if (!clock.isEmpty() && used < rest.size() && preposition == QLatin1String("at")) {
+        const QString day = timeNounPhrase(rest.mid(used));
+        if (!day.isEmpty())
+            return day + u' ' + withSuffix(clock, "DA");
+    }
     const bool isClock = !clock.isEmpty() && used == rest.size();
     const QString noun = isClock ? clock : timeNounPhrase(rest);
     if (noun.isEmpty())

@@ -98,6 +98,17 @@ QString passiveInfinitive(const QString &infinitive)
 
 }  // namespace
 
+// The singular of a phrase's last word, lower case: "children" of "the children" → child.
+QString SentenceRenderer::headNoun(const english::Phrase &phrase) const
+{
+    const QStringList words = english::sentenceWords(phrase.text);
+    if (words.isEmpty())
+        return {};
+    const QString last = words.back().toLower();
+    const QString singular = m_lookup.singularOf(last);
+    return singular.isEmpty() ? last : singular;
+}
+
 // The kind of the object for the frames: a person for a personal pronoun or a name the
 // kinds do not know, else the kind of its noun.
 QString SentenceRenderer::objectKind(const english::Phrase &phrase, const QString &noun) const
@@ -128,10 +139,21 @@ void SentenceRenderer::chooseFrame()
         if (phrase.role == english::Role::TimeAdverb)
             continue;
         const QString first = words.value(0).toLower();
-        if (words.size() == 1 && m_particle < 0 && takesPreposition(m_verbBase, first) && phrase.role != english::Role::Object) {
+        // A particle, alone or before an adverb ("got up early"): the verb's, when the verb
+        // takes it with no object.
+        const bool particle = m_particle < 0 && phrase.role != english::Role::Object &&
+            takesPreposition(m_verbBase, first) &&
+            (words.size() == 1 || findVerbFrame(m_verbBase, first, QString(), QString(), false).has_value());
+        if (particle && (words.size() == 1 || m_lookup.is(words[1].toLower(), english::DictionaryClass::Adverb))) {
             m_particle = i;
             m_framePreposition = first;
         } else if (phrase.role == english::Role::Object && !phrase.predicate && direct < 0) {
+            direct = i;
+        } else if (phrase.role == english::Role::Object && !phrase.predicate && direct == i - 1 &&
+                   m_indirectObject < 0 && objectKind(m_sentence.phrases[std::size_t(direct)], headNoun(m_sentence.phrases[std::size_t(direct)])) ==
+                       QLatin1String("person")) {
+            // "She told me a story", "He gave his sister a book": the first is to whom.
+            m_indirectObject = direct;
             direct = i;
         } else if (prepositional < 0 && !phrase.preposition.isEmpty() && words.size() > 1 &&
                    takesPreposition(m_verbBase, phrase.preposition)) {
@@ -147,12 +169,8 @@ void SentenceRenderer::chooseFrame()
     QString noun, kind;
     if (m_frameObject >= 0) {
         const english::Phrase &object = m_sentence.phrases[std::size_t(m_frameObject)];
-        const QString head = english::sentenceWords(object.text).value(-1).toLower();
-        const QString last = english::sentenceWords(object.text).constLast().toLower();
-        const QString singular = m_lookup.singularOf(last);
-        noun = singular.isEmpty() ? last : singular;
+        noun = headNoun(object);
         kind = objectKind(object, noun);
-        Q_UNUSED(head);
     }
     m_frame = findVerbFrame(m_verbBase, m_framePreposition, noun, kind, m_frameObject >= 0);
     // The question word may be the object: "Who are you waiting for?", "Who did you help?"
@@ -176,7 +194,12 @@ void SentenceRenderer::renderFramedObject(const english::Phrase &phrase)
     m_hasObject = true;
     switch (m_frame->marking) {
     case ObjectMarking::Accusative:
-    case ObjectMarking::NoObject: renderObject(phrase); return;
+    case ObjectMarking::NoObject: {
+        english::Phrase object = phrase;  // "listen to the teacher": öğretmeni dinlemek
+        object.text = text;
+        renderObject(object);
+        return;
+    }
     case ObjectMarking::Dative:
     case ObjectMarking::Locative:
     case ObjectMarking::Ablative:
@@ -258,6 +281,10 @@ void SentenceRenderer::renderVerb()
     if (wouldLike || (m_sentence.tense == english::Tense::SimplePresent && isStativeVerb(m_verbBase) && !wouldLike))
         conjugation.tense = wouldLike ? Tense::Aorist : Tense::Progressive;
     conjugation.person = m_subject.person;
+    if (m_sentence.imperative && m_sentence.subject.isEmpty()) {
+        conjugation.tense = Tense::Imperative;
+        conjugation.person = Person::SecondSingular;
+    }
     conjugation.negative = m_sentence.negative || m_never;
     conjugation.question = m_sentence.question && m_questionWord.isEmpty();
     if (m_sentence.existential || (m_frame && m_frame->marking == ObjectMarking::Possession && m_frameObject >= 0)) {

@@ -221,11 +221,17 @@ QString SentenceRenderer::questionWordText() const
 TurkishSentence SentenceRenderer::assembled()
 {
     QStringList parts;
+    // The weather comes after its time: bugün hava soğuk.
+    const bool timeFirst = m_sentence.weatherIt;
+    if (timeFirst)
+        parts << m_times;
     if (m_questionWordIsSubject)
         parts << questionWord(m_questionWord, false, false);
     else if (!m_subject.text.isEmpty())
         parts << m_subject.text;
-    parts << m_times << m_places << m_objects << m_manners;
+    if (!timeFirst)
+        parts << m_times;
+    parts << m_places << m_objects << m_manners;
     // The question word before the verb, and before a bare object that goes with the verb.
     if (!m_questionWord.isEmpty() && !m_questionWordIsSubject)
         parts << questionWordText();

@@ -5,6 +5,7 @@
 #include "phonology.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace turkish {
@@ -136,7 +137,8 @@ void SentenceRenderer::chooseFrame()
     for (qsizetype i = 0; i < count; ++i) {
         const english::Phrase &phrase = m_sentence.phrases[std::size_t(i)];
         const QStringList words = english::sentenceWords(phrase.text);
-        if (phrase.role == english::Role::TimeAdverb)
+        // A time is no object; "for us" read as a time when the reading could not tell is.
+        if (phrase.role == english::Role::TimeAdverb && english::timeExpressionOf(phrase.text).kind != english::TimeKind::None)
             continue;
         const QString first = words.value(0).toLower();
         // A particle, alone or before an adverb ("got up early"): the verb's, when the verb
@@ -192,6 +194,11 @@ void SentenceRenderer::renderFramedObject(const english::Phrase &phrase)
 {
     const QString text = afterPreposition(phrase);
     m_hasObject = true;
+    // "go swimming", "go shopping": the activity is where one goes (yüzmeye, alışverişe).
+    if (m_verbBase == QLatin1String("go") && phrase.preposition.isEmpty() && phrase.text.endsWith(QLatin1String("ing"))) {
+        m_objects << nounPhrase(text, Case::Dative, false, m_lexicon).text;
+        return;
+    }
     switch (m_frame->marking) {
     case ObjectMarking::Accusative:
     case ObjectMarking::NoObject: {
@@ -401,8 +408,12 @@ void SentenceRenderer::renderCopula()
 void SentenceRenderer::renderPassive()
 {
     const QString participle = m_sentence.verb.toLower();
-    if (m_lexicon.hasClass(participle, QStringLiteral("sıfat"))) {
-        const QString adjective = m_lexicon.meaning(participle, {QStringLiteral("sıfat")});
+    // An adjective that is itself a participle (born: doğmuş) says no state of its own.
+    static const QRegularExpression participleEnding(QStringLiteral("m[ıiuü]ş$"));
+    const QString adjective = m_verbBase == QLatin1String("bear") || !m_lexicon.hasClass(participle, QStringLiteral("sıfat"))
+        ? QString()
+        : m_lexicon.meaning(participle, {QStringLiteral("sıfat")});
+    if (!adjective.isEmpty() && !participleEnding.match(adjective).hasMatch()) {
         Person predicatePerson = Person::ThirdSingular;
         const QString rest = predicateOfPhrases(predicatePerson);
         const Conjugation &conjugation = m_result.conjugation;

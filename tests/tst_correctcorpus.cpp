@@ -8,7 +8,10 @@
 #include "englishoracles.h"
 #include "exercisemaker.h"
 #include "linkparser.h"
+#include "sentence.h"
 #include "sentencecheck.h"
+#include "turkishcheck.h"
+#include "turkishwords.h"
 
 #include <QSet>
 #include <QtTest>
@@ -39,6 +42,7 @@ private slots:
     void coversEveryPatternAndVariant();
     void checkFindsNothing();
     void linkGrammarLinksEverySentence();
+    void turkishIsTurkish();
 
 private:
     std::vector<correctcorpus::CorpusSentence> m_corpus;
@@ -105,6 +109,21 @@ void TestCorrectCorpus::linkGrammarLinksEverySentence()
         if (!correctcorpus::linkGrammarKnownMiss(sentence.text) && !english::linkParse(sentence.text).complete)
             failures << QStringLiteral("%1  [%2]").arg(sentence.text, sentence.origin);
     QVERIFY2(failures.isEmpty(), qPrintable(report(failures, m_corpus.size(), "have no complete linkage")));
+}
+
+void TestCorrectCorpus::turkishIsTurkish()
+{
+    const english::RowsFor rowsFor = testsupport::bundled().lookup();
+    std::vector<std::pair<QString, QString>> sentences;
+    for (const auto &sentence : m_corpus)
+        sentences.push_back(
+            {sentence.text, turkish::renderTurkish(english::analyseSentence(sentence.text, rowsFor), rowsFor).text});
+    const turkishwords::Report report = turkishwords::check(sentences);
+    REQUIRE_TURKISH_CHECKER(report.why.isEmpty(), report.why);
+    QVERIFY2(report.untranslated.isEmpty(),
+             qPrintable(::report(report.untranslated, m_corpus.size(), "keep an English word in their Turkish")));
+    QVERIFY2(report.notTurkish.isEmpty(),
+             qPrintable(::report(report.notTurkish, m_corpus.size(), "give words that are not Turkish, such as")));
 }
 
 QTEST_GUILESS_MAIN(TestCorrectCorpus)

@@ -1,6 +1,6 @@
 // The Turkish of what learners type beyond the tense table: the verb frames (the case and the
 // verb an object asks), time expressions, modals and "used to", "there is" and "have" as
-// var/yok, the copula and the passive, each family a table of sentences with their exact
+// var/yok, the copula and the passive, a clause on another, each family a table of sentences with their exact
 // Turkish; the frame table itself (every row well formed, every Turkish word spelt right);
 // and the breakdown's sound changes, geniş zaman and participle.
 #include "bundledrows.h"
@@ -48,6 +48,8 @@ private slots:
     void modals();
     void existenceAndCopula_data();
     void existenceAndCopula();
+    void clauses_data();
+    void clauses();
     void breakdown_data();
     void breakdown();
 };
@@ -239,6 +241,26 @@ void TestTurkishFrames::existenceAndCopula_data()
 }
 
 void TestTurkishFrames::existenceAndCopula()
+{
+    QFETCH(QString, english);
+    QFETCH(QString, turkish);
+    QCOMPARE(turkishOf(english), turkish);
+}
+
+void TestTurkishFrames::clauses_data()
+{
+    addRows({
+        {"When we arrived, the film had already started.", "Vardığımızda film zaten başlamıştı."},
+        {"I was reading when she called.", "Aradığında ben okuyordum."},
+        {"If it rains, we will stay at home.", "Yağmur yağarsa biz evde kalacağız."},
+        {"I stayed at home because I was ill.", "Ben evde kaldım çünkü ben hastaydım."},
+        {"After I finished my homework, I watched TV.", "Ödevimi bitirdikten sonra ben televizyon izledim."},
+        {"I will wait until you come.", "Gelene kadar ben bekleyeceğim."},
+        {"When I was a child, I lived in Izmir.", "Çocuk olduğumda ben İzmir'de yaşadım."},
+    });
+}
+
+void TestTurkishFrames::clauses()
 {
     QFETCH(QString, english);
     QFETCH(QString, turkish);

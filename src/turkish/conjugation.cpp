@@ -438,6 +438,60 @@ ConjugatedVerb conjugate(const QString &infinitive, const Conjugation &conjugati
     return verb.result();
 }
 
+ConjugatedVerb subordinateVerb(const QString &infinitive, ClauseKind kind, Person person, bool negative)
+{
+    const QString stem = verbStem(infinitive);
+    if (stem.isEmpty())
+        return {infinitive, {{infinitive, QString()}}};
+    Builder verb;
+    const QStringList words = infinitive.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < words.size(); ++i)
+        verb.leadingWord(words[i]);
+    const QString verbInfinitive = words.back();
+    const Conjugation aoristOf{Tense::Aorist, person, negative, true, Modality::None};
+    switch (kind) {
+    case ClauseKind::When: {
+        // vardığımızda: -DIk, the possessive of the subject, the locative.
+        static const char *const possessives[] = {"(I)m", "(I)n", "(s)I", "(I)mIz", "(I)nIz", "lArI"};
+        verb.stem(stem, verbInfinitive);
+        if (negative)
+            verb.suffix(QStringLiteral("mA"), kNegation);
+        verb.suffix(QStringLiteral("DIk"), QStringLiteral("sıfat-fiil"));
+        if (person != Person::ThirdPlural)
+            verb.softenLast();
+        verb.suffix(QString::fromLatin1(possessives[int(person)]), personName(person));
+        const bool third = person == Person::ThirdSingular || person == Person::ThirdPlural;
+        verb.suffix(third ? QStringLiteral("nDA") : QStringLiteral("DA"), QStringLiteral("zaman"));
+        break;
+    }
+    case ClauseKind::If:
+        aorist(verb, stem, verbInfinitive, aoristOf);
+        verb.suffix(QStringLiteral("sA"), QStringLiteral("şart"));
+        pastEnding(verb, person);
+        break;
+    case ClauseKind::Before:
+        verb.stem(stem, verbInfinitive);
+        verb.suffix(QStringLiteral("mAdAn"), QStringLiteral("zarf-fiil"));
+        verb.leadingWord(QStringLiteral("önce"));
+        break;
+    case ClauseKind::After:
+        verb.stem(stem, verbInfinitive);
+        verb.suffix(QStringLiteral("DIktAn"), QStringLiteral("zarf-fiil"));
+        verb.leadingWord(QStringLiteral("sonra"));
+        break;
+    case ClauseKind::While:
+        aorist(verb, stem, verbInfinitive, aoristOf);
+        verb.suffix(QStringLiteral("ken"), QStringLiteral("zarf-fiil"));
+        break;
+    case ClauseKind::Until:
+        verb.stem(beforeBuffer(stem), verbInfinitive);
+        verb.suffix(QStringLiteral("(y)AnA"), QStringLiteral("zarf-fiil"));
+        verb.leadingWord(QStringLiteral("kadar"));
+        break;
+    }
+    return verb.result();
+}
+
 ConjugatedVerb copula(const QString &predicate, Person person, bool past, bool negative, bool question)
 {
     Builder verb;

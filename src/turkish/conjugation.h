@@ -67,6 +67,12 @@ QString verbStem(const QString &infinitive);
 // the words before the last stay as they are. An infinitive without a stem gives itself.
 ConjugatedVerb conjugate(const QString &infinitive, const Conjugation &conjugation);
 
+// The verb of a clause that hangs on another: when → -DIğIndA (vardığımızda), if → the
+// aorist with -sA (gelirse), before → -mAdAn önce, after → -DIktAn sonra, while → -ken
+// (okurken), until → -(y)AnA kadar.
+enum class ClauseKind { When, If, Before, After, While, Until };
+ConjugatedVerb subordinateVerb(const QString &infinitive, ClauseKind kind, Person person, bool negative);
+
 // `predicate` with the copula "to be" in the present or the past: öğretmenim, evdeydin,
 // öğretmen değilim, evde misin, öğretmen değil miydin. The predicate's last word takes the
 // endings.

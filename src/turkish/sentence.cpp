@@ -44,12 +44,14 @@ Person subjectPerson(const english::SentenceAnalysis &sentence, const english::R
 
 }  // namespace
 
-SentenceRenderer::SentenceRenderer(const english::SentenceAnalysis &sentence, const english::RowsFor &rowsFor)
+SentenceRenderer::SentenceRenderer(const english::SentenceAnalysis &sentence, const english::RowsFor &rowsFor,
+                                   std::optional<ClauseKind> clause)
     : m_sentence(sentence)
     , m_rowsFor(rowsFor)
     , m_lookup(rowsFor)
     , m_lexicon(rowsFor)
     , m_questionWord(sentence.questionWord)
+    , m_clause(clause)
 {
     // The English reading gives the verb's base; a sentence joined from slots is read here.
     m_verbBase =
@@ -65,6 +67,10 @@ TurkishSentence SentenceRenderer::render()
     renderSubject();
     chooseFrame();
     renderPhrases();
+    // A clause after the first: "… when we arrived", "… because I was tired".
+    const qsizetype words = qsizetype(m_sentence.text.words.size());
+    if (!m_clause && m_sentence.clauseEnd >= 0 && m_sentence.clauseEnd < words)
+        renderClause(m_sentence.textOf(m_sentence.clauseEnd, words));
     // "what are you eating": the question word is the object.
     m_objectPhrase = m_hasObject;
     if (!m_questionWordIsSubject &&
@@ -153,6 +159,8 @@ void SentenceRenderer::renderPhrases()
             renderFramedObject(phrase);
             continue;
         }
+        if (phrase.fronted && !m_clause && renderClause(phrase.text))
+            continue;
         if (i == m_indirectObject) {
             m_objects << nounPhrase(phrase.text, Case::Dative, false, m_lexicon).text;
             continue;
@@ -218,9 +226,56 @@ QString SentenceRenderer::questionWordText() const
     return m_questionNoun.isEmpty() ? word : word + u' ' + m_questionNoun;
 }
 
+namespace {
+
+const QHash<QString, ClauseKind> &clauseKinds()
+{
+    static const QHash<QString, ClauseKind> kinds = {
+        {"when", ClauseKind::When},     {"if", ClauseKind::If},       {"before", ClauseKind::Before},
+        {"after", ClauseKind::After},   {"while", ClauseKind::While}, {"until", ClauseKind::Until},
+        {"till", ClauseKind::Until},
+    };
+    return kinds;
+}
+
+}  // namespace
+
+// A clause led by when, if, before, after, while, until or because, in Turkish: its verb in
+// the clause's form (vardığımızda, gelirse, gelmeden önce); because gives a sentence after
+// çünkü. False when `english` is no such clause.
+bool SentenceRenderer::renderClause(const QString &english)
+{
+    const QStringList words = english::sentenceWords(english);
+    if (words.size() < 3)
+        return false;
+    const QString lead = words.front().toLower();
+    const bool because = lead == QLatin1String("because");
+    if (!because && !clauseKinds().contains(lead))
+        return false;
+    const english::SentenceAnalysis clause = english::analyseSentence(words.mid(1).join(u' '), m_rowsFor);
+    if (clause.subject.isEmpty() || clause.verbGroup.verb < 0)
+        return false;
+    const std::optional<ClauseKind> kind =
+        because ? std::nullopt : std::optional<ClauseKind>(clauseKinds().value(lead));
+    // A clause of its own is rendered without its end; its words join the word table.
+    SentenceRenderer renderer(clause, m_rowsFor, kind ? kind : std::optional<ClauseKind>());
+    TurkishSentence turkish = renderer.render();
+    for (const ChosenWord &word : turkish.words)
+        m_lexicon.choose(word.english, word.turkish, word.wordClass);
+    QString text = turkish.text;
+    if (because) {
+        text.chop(1);  // its full stop
+        m_becauseClause = QStringLiteral("çünkü ") + turkishLower(text.left(1)) + text.mid(1);
+    } else {
+        m_leadingClause = text;
+    }
+    return true;
+}
+
 TurkishSentence SentenceRenderer::assembled()
 {
     QStringList parts;
+    parts << m_leadingClause;
     // The weather comes after its time: bugün hava soğuk.
     const bool timeFirst = m_sentence.weatherIt;
     if (timeFirst)
@@ -238,7 +293,17 @@ TurkishSentence SentenceRenderer::assembled()
     parts << m_bareObjects;
     if (!m_verbText.isEmpty())
         parts << m_verbText;
+    parts << m_becauseClause;
     parts.removeAll(QString());
+    if (m_clause) {
+        // A clause keeps its subject only when it is no pronoun: Ali geldiğinde, geldiğimizde.
+        if (!m_sentence.subjectGroup.empty() && m_sentence.subjectGroup.pronoun && !parts.isEmpty() &&
+            parts.front() == m_subject.text)
+            parts.removeFirst();
+        m_result.text = parts.join(u' ');
+        m_result.words = m_lexicon.chosen();
+        return m_result;
+    }
     m_result.text = capitalised(parts.join(u' '));
     if (!m_result.text.isEmpty())
         m_result.text += m_sentence.question ? u'?' : u'.';

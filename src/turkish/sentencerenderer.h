@@ -13,7 +13,10 @@ namespace turkish {
 
 class SentenceRenderer {
 public:
-    SentenceRenderer(const english::SentenceAnalysis &sentence, const english::RowsFor &rowsFor);
+    // With `clause`, the sentence is a clause that hangs on another ("when we arrived"): its
+    // verb takes the clause's form (vardığımızda) and it has no end of its own.
+    SentenceRenderer(const english::SentenceAnalysis &sentence, const english::RowsFor &rowsFor,
+                     std::optional<ClauseKind> clause = std::nullopt);
     TurkishSentence render();
 
 private:
@@ -22,6 +25,7 @@ private:
     void renderSubject();
     void renderPhrases();
     void renderTime(const english::Phrase &phrase);
+    bool renderClause(const QString &english);
     TurkishSentence assembled();
 
     // verbphrase.cpp
@@ -60,6 +64,10 @@ private:
     qsizetype m_indirectObject = -1;  // "told me a story": me → bana
     QString m_framePreposition;  // the preposition of the object ("to" of listen to)
     QString m_possessed;  // have + a thing: iki çocuğu (var)
+
+    const std::optional<ClauseKind> m_clause;
+    QString m_leadingClause;  // "When we arrived" → vardığımızda, first in Turkish
+    QString m_becauseClause;  // "because I was tired" → çünkü yorgundum, last
 
     QString m_verbText;
     TurkishSentence m_result;

@@ -145,7 +145,9 @@ void SentenceRenderer::chooseFrame()
         // takes it with no object.
         const bool particle = m_particle < 0 && phrase.role != english::Role::Object &&
             takesPreposition(m_verbBase, first) &&
-            (words.size() == 1 || findVerbFrame(m_verbBase, first, QString(), QString(), false).has_value());
+            (words.size() == 1 || findVerbFrame(m_verbBase, first, QString(), QString(), false)
+                                      .value_or(VerbFrame{})
+                                      .object == QLatin1String("-"));
         if (particle && (words.size() == 1 || m_lookup.is(words[1].toLower(), english::DictionaryClass::Adverb))) {
             m_particle = i;
             m_framePreposition = first;
@@ -211,6 +213,11 @@ void SentenceRenderer::renderFramedObject(const english::Phrase &phrase)
     case ObjectMarking::Locative:
     case ObjectMarking::Ablative:
     case ObjectMarking::Instrumental: {
+        // "stay at home": a place adverb keeps its own Turkish (evde).
+        if (!phrase.preposition.isEmpty() && english::inList(english::WordList::PlaceAdverb, text.toLower())) {
+            m_places << adverbial(phrase.text, false, m_lexicon);
+            return;
+        }
         static const QHash<ObjectMarking, Case> cases = {{ObjectMarking::Dative, Case::Dative},
                                                          {ObjectMarking::Locative, Case::Locative},
                                                          {ObjectMarking::Ablative, Case::Ablative},
@@ -325,7 +332,8 @@ void SentenceRenderer::renderVerb()
         m_verbText = m_lexicon.missing(m_sentence.verb);
         return;
     }
-    m_result.verb = conjugate(infinitive, conjugation);
+    m_result.verb = m_clause ? subordinateVerb(infinitive, *m_clause, conjugation.person, conjugation.negative)
+                             : conjugate(infinitive, conjugation);
     m_verbText = m_result.verb.text;
 }
 
@@ -385,6 +393,12 @@ void SentenceRenderer::renderCopula()
     Person person = conjugation.person;
     if (person == Person::ThirdPlural && predicatePerson == Person::ThirdPlural)
         person = Person::ThirdSingular;
+    if (m_clause) {
+        // "when I was young": genç olduğumda.
+        m_result.verb = subordinateVerb(predicate + QStringLiteral(" olmak"), *m_clause, person, conjugation.negative);
+        m_verbText = m_result.verb.text;
+        return;
+    }
     switch (copulaTime(m_sentence.tense, conjugation.modality)) {
     case CopulaTime::Present:
     case CopulaTime::Past:

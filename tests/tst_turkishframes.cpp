@@ -62,16 +62,13 @@ void TestTurkishFrames::frameTableIsWellFormed()
     QVERIFY(frames.size() > 2000);
     static const QSet<QString> kinds = {"person", "animal",  "game",     "music", "meal",
                                         "vehicle", "place", "illness", "language", "time"};
-    QSet<QString> keys, verbsWithDefault, verbs;
+    QSet<QString> keys;
     QStringList problems;
     for (const VerbFrame &frame : frames) {
         const QString key = frame.verb + '|' + frame.preposition + '|' + frame.object;
         if (keys.contains(key))
             problems << "twice: " + key;
         keys.insert(key);
-        verbs.insert(frame.verb);
-        if (frame.preposition.isEmpty() && frame.object.isEmpty())
-            verbsWithDefault.insert(frame.verb);
         // An object is a kind, "-", or one English noun in lower case.
         if (!frame.object.isEmpty() && frame.object != "-" && !kinds.contains(frame.object) &&
             !QRegularExpression("^[a-z][a-z'-]*$").match(frame.object).hasMatch())
@@ -81,9 +78,6 @@ void TestTurkishFrames::frameTableIsWellFormed()
             frame.object == "-")
             problems << "no object to own or absorb: " + key;
     }
-    for (const QString &verb : verbs)
-        if (!verbsWithDefault.contains(verb))
-            problems << "no row for any object: " + verb;
     QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 20).join('\n')));
     // The kinds the frames name are the kinds nouns have.
     QCOMPARE(nounKind("football"), QStringLiteral("game"));

@@ -50,7 +50,16 @@ private:
 
 void TestCorrectCorpus::initTestCase()
 {
-    m_corpus = correctcorpus::correctCorpus(kSeed, kExercises, testsupport::bundled().lookup());
+    // The whole corpus (seeds 1–40 of 255 exercises) when CUMLEKUR_FULL_CORPUS is set, as
+    // tools/turkish/corpus-sweep.sh does; a seeded sample otherwise.
+    if (!qEnvironmentVariableIsEmpty("CUMLEKUR_FULL_CORPUS")) {
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            const auto more = correctcorpus::correctCorpus(seed, 255, testsupport::bundled().lookup());
+            m_corpus.insert(m_corpus.end(), more.begin(), more.end());
+        }
+    } else {
+        m_corpus = correctcorpus::correctCorpus(kSeed, kExercises, testsupport::bundled().lookup());
+    }
     const auto handWritten = correctcorpus::handWrittenSentences();
     m_corpus.insert(m_corpus.end(), handWritten.begin(), handWritten.end());
 }
@@ -120,6 +129,9 @@ void TestCorrectCorpus::turkishIsTurkish()
             {sentence.text, turkish::renderTurkish(english::analyseSentence(sentence.text, rowsFor), rowsFor).text});
     const turkishwords::Report report = turkishwords::check(sentences);
     REQUIRE_TURKISH_CHECKER(report.why.isEmpty(), report.why);
+    qInfo("%zu sentences, %d distinct Turkish words, %d of them not words of the dictionary's meanings "
+          "and so asked of hunspell-tr",
+          sentences.size(), report.distinctWords, report.askedHunspell);
     QVERIFY2(report.untranslated.isEmpty(),
              qPrintable(::report(report.untranslated, m_corpus.size(), "keep an English word in their Turkish")));
     QVERIFY2(report.notTurkish.isEmpty(),

@@ -33,6 +33,7 @@ Report check(const std::vector<std::pair<QString, QString>> &sentences)
 {
     Report report;
     QHash<QString, QString> toAsk;  // word → the first sentence it came from
+    QSet<QString> seen;
     static const QRegularExpression wordSeparators(QStringLiteral("[ .?!,]+"));
     for (const auto &[english, turkish] : sentences) {
         const QString shown = english + QStringLiteral("  →  ") + turkish;
@@ -46,12 +47,17 @@ Report check(const std::vector<std::pair<QString, QString>> &sentences)
             if (word.contains(u'\'') || (word.front().isUpper() && english.contains(taken)) || word.front().isDigit())
                 continue;
             const QString lower = QLocale(QLocale::Turkish).toLower(word);
-            if (dictionaryWords().contains(lower) || toAsk.contains(lower))
+            if (seen.contains(lower))
+                continue;
+            seen.insert(lower);
+            if (dictionaryWords().contains(lower))
                 continue;
             toAsk.insert(lower, shown);
         }
     }
     const QStringList asked = toAsk.keys();
+    report.distinctWords = int(seen.size());
+    report.askedHunspell = int(asked.size());
     const QStringList misspelt = turkishcheck::misspelledWords(asked, report.why);
     if (!report.why.isEmpty() || misspelt.isEmpty())
         return report;

@@ -15,6 +15,8 @@ struct Report {
     QStringList untranslated;  // "English  →  Turkish" with a word left in English
     QStringList notTurkish;  // "word  (English  →  Turkish)", each word once
     QString why;  // empty, or why hunspell-tr or the analyser could not be asked
+    int distinctWords = 0;  // the distinct words looked at
+    int askedHunspell = 0;  // of them, not words of the dictionary's meanings
 };
 
 // `sentences`: each English sentence with the tutor's Turkish for it.

@@ -228,8 +228,8 @@ std::function<QString(int)> slotsFrom(const core::PatternSpec &pattern, const en
     return [texts](int id) { return texts.value(id); };
 }
 
-const Modality kModalities[] = {Modality::Ability, Modality::PastAbility, Modality::Possibility,
-                                Modality::Necessity, Modality::Habit};
+const Modality kModalities[] = {Modality::Ability, Modality::PastAbility, Modality::Possibility, Modality::Necessity,
+                                Modality::Habit};
 
 // The tenses the rendering uses (the table in docs/turkish.md).
 const Tense kRenderedTenses[] = {

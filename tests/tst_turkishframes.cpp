@@ -60,8 +60,8 @@ void TestTurkishFrames::frameTableIsWellFormed()
     const std::vector<VerbFrame> &frames = turkish::verbFrames(&errors);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.mid(0, 10).join('\n')));
     QVERIFY(frames.size() > 2000);
-    static const QSet<QString> kinds = {"person", "animal",  "game",     "music", "meal",
-                                        "vehicle", "place", "illness", "language", "time"};
+    static const QSet<QString> kinds = {"person",  "animal", "game",    "music",    "meal",
+                                        "vehicle", "place",  "illness", "language", "time"};
     QSet<QString> keys;
     QStringList problems;
     for (const VerbFrame &frame : frames) {

@@ -262,8 +262,8 @@ qsizetype readPrepositionTime(const TimeWords &w, TimeExpression &time)
         time.kind = TimeKind::Since;
     else if (first == QLatin1String("by") || first == QLatin1String("until") || first == QLatin1String("till"))
         time.kind = TimeKind::Deadline;
-    else if (first == QLatin1String("at") && (numberValue(w.at(begin + 1)) || isClock(w.at(begin + 1)) ||
-                                              hourEnd(w, begin + 1) > begin + 1))
+    else if (first == QLatin1String("at") &&
+             (numberValue(w.at(begin + 1)) || isClock(w.at(begin + 1)) || hourEnd(w, begin + 1) > begin + 1))
         time.kind = TimeKind::Clock;
     else
         time.kind = TimeKind::Point;

@@ -216,8 +216,8 @@ void SentenceReader::decideMainVerb()
         if (group.lemma.isEmpty())
             group.lemma = verb;
         group.linking = group.lemma == QLatin1String("be");
-        group.passive = !group.auxiliaries.isEmpty() && isBeWord(at(group.auxiliaries.back())) &&
-            !group.linking && m_lookup.isParticiple(verb);
+        group.passive = !group.auxiliaries.isEmpty() && isBeWord(at(group.auxiliaries.back())) && !group.linking &&
+            m_lookup.isParticiple(verb);
     }
     // The modal is the first auxiliary, also when it stands before the subject ("Can you swim?").
     group.modal.clear();

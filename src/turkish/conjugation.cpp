@@ -297,9 +297,10 @@ void modalVerb(Builder &verb, const QString &stem, const QString &infinitive, co
             verb.stem(beforeBuffer(stem), infinitive);
             const bool firstPerson =
                 conjugation.person == Person::FirstSingular || conjugation.person == Person::FirstPlural;
-            verb.suffix(QStringLiteral("(y)AmA"), !past && firstPerson && !conjugation.question
-                                                      ? QStringLiteral("yeterlilik, olumsuzluk, geniş zaman")
-                                                      : QStringLiteral("yeterlilik, olumsuzluk"));
+            verb.suffix(QStringLiteral("(y)AmA"),
+                        !past && firstPerson && !conjugation.question
+                            ? QStringLiteral("yeterlilik, olumsuzluk, geniş zaman")
+                            : QStringLiteral("yeterlilik, olumsuzluk"));
             if (!past) {
                 negativeAoristEnding(verb, conjugation);
                 return;
@@ -324,9 +325,7 @@ void modalVerb(Builder &verb, const QString &stem, const QString &infinitive, co
             verb.suffix(QStringLiteral("mA"), kNegation);
         verb.suffix(QStringLiteral("mAlI"), QStringLiteral("gereklilik"));
         break;
-    case Modality::Habit:
-        aorist(verb, stem, infinitive, withZ);
-        break;
+    case Modality::Habit: aorist(verb, stem, infinitive, withZ); break;
     case Modality::None: break;
     }
     if (past)
@@ -518,9 +517,8 @@ QString ConjugatedVerb::breakdown() const
 {
     QStringList pieces;
     for (const Morpheme &piece : morphemes)
-        pieces << (piece.meaning.isEmpty()
-                       ? piece.text
-                       : piece.text + QStringLiteral(" (") + piece.meaning +
+        pieces << (piece.meaning.isEmpty() ? piece.text
+                                           : piece.text + QStringLiteral(" (") + piece.meaning +
                            (piece.soundChange.isEmpty() ? QString() : QStringLiteral(", ") + piece.soundChange) + u')');
     return text + QStringLiteral(" = ") + pieces.join(QStringLiteral(" + "));
 }

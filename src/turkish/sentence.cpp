@@ -97,7 +97,8 @@ void SentenceRenderer::readVerbModifiers()
 {
     for (const english::Phrase &phrase : m_sentence.phrases) {
         const english::TimeExpression time = timeOf(phrase);
-        m_forOrSince = m_forOrSince || time.kind == english::TimeKind::Duration || time.kind == english::TimeKind::Since;
+        m_forOrSince =
+            m_forOrSince || time.kind == english::TimeKind::Duration || time.kind == english::TimeKind::Since;
         const QStringList words = english::comparableWords(phrase.text);
         m_never = m_never || words.contains(QStringLiteral("never"));
         m_ever = m_ever || words.contains(QStringLiteral("ever"));
@@ -213,15 +214,16 @@ QString SentenceRenderer::questionWordText() const
         case ObjectMarking::Locative: return forms[2];
         case ObjectMarking::Ablative: return forms[3];
         case ObjectMarking::Instrumental: return forms[4];
-        case ObjectMarking::For: return m_questionWord == QLatin1String("what") ? QStringLiteral("ne için")
-                                                                                 : QStringLiteral("kimin için");
-        case ObjectMarking::About: return m_questionWord == QLatin1String("what") ? QStringLiteral("ne hakkında")
-                                                                                   : QStringLiteral("kimin hakkında");
+        case ObjectMarking::For:
+            return m_questionWord == QLatin1String("what") ? QStringLiteral("ne için") : QStringLiteral("kimin için");
+        case ObjectMarking::About:
+            return m_questionWord == QLatin1String("what") ? QStringLiteral("ne hakkında")
+                                                           : QStringLiteral("kimin hakkında");
         default: break;
         }
     }
-    const bool asObject = (m_questionWord == QLatin1String("who") || m_questionWord == QLatin1String("whom")) &&
-        !m_objectPhrase;
+    const bool asObject =
+        (m_questionWord == QLatin1String("who") || m_questionWord == QLatin1String("whom")) && !m_objectPhrase;
     const QString word = questionWord(m_questionWord, isMotionVerb(m_verbBase), asObject);
     return m_questionNoun.isEmpty() ? word : word + u' ' + m_questionNoun;
 }
@@ -231,8 +233,8 @@ namespace {
 const QHash<QString, ClauseKind> &clauseKinds()
 {
     static const QHash<QString, ClauseKind> kinds = {
-        {"when", ClauseKind::When},     {"if", ClauseKind::If},       {"before", ClauseKind::Before},
-        {"after", ClauseKind::After},   {"while", ClauseKind::While}, {"until", ClauseKind::Until},
+        {"when", ClauseKind::When},   {"if", ClauseKind::If},       {"before", ClauseKind::Before},
+        {"after", ClauseKind::After}, {"while", ClauseKind::While}, {"until", ClauseKind::Until},
         {"till", ClauseKind::Until},
     };
     return kinds;

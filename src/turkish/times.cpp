@@ -14,17 +14,50 @@ namespace {
 const QHash<QString, QString> &timeNouns()
 {
     static const QHash<QString, QString> table = {
-        {"morning", "sabah"},     {"afternoon", "öğleden sonra"}, {"evening", "akşam"},     {"night", "gece"},
-        {"day", "gün"},           {"week", "hafta"},              {"month", "ay"},          {"year", "yıl"},
-        {"weekend", "hafta sonu"}, {"hour", "saat"},              {"minute", "dakika"},     {"second", "saniye"},
-        {"moment", "an"},         {"time", "zaman"},              {"decade", "on yıl"},     {"century", "yüzyıl"},
-        {"term", "dönem"},        {"semester", "dönem"},          {"holiday", "tatil"},     {"while", "süre"},
-        {"summer", "yaz"},        {"winter", "kış"},              {"spring", "ilkbahar"},   {"autumn", "sonbahar"},
-        {"fall", "sonbahar"},     {"monday", "pazartesi"},        {"tuesday", "salı"},      {"wednesday", "çarşamba"},
-        {"thursday", "perşembe"}, {"friday", "cuma"},             {"saturday", "cumartesi"}, {"sunday", "pazar"},
-        {"january", "ocak"},      {"february", "şubat"},          {"march", "mart"},        {"april", "nisan"},
-        {"may", "mayıs"},         {"june", "haziran"},            {"july", "temmuz"},       {"august", "ağustos"},
-        {"september", "eylül"},   {"october", "ekim"},            {"november", "kasım"},    {"december", "aralık"},
+        {"morning", "sabah"},
+        {"afternoon", "öğleden sonra"},
+        {"evening", "akşam"},
+        {"night", "gece"},
+        {"day", "gün"},
+        {"week", "hafta"},
+        {"month", "ay"},
+        {"year", "yıl"},
+        {"weekend", "hafta sonu"},
+        {"hour", "saat"},
+        {"minute", "dakika"},
+        {"second", "saniye"},
+        {"moment", "an"},
+        {"time", "zaman"},
+        {"decade", "on yıl"},
+        {"century", "yüzyıl"},
+        {"term", "dönem"},
+        {"semester", "dönem"},
+        {"holiday", "tatil"},
+        {"while", "süre"},
+        {"summer", "yaz"},
+        {"winter", "kış"},
+        {"spring", "ilkbahar"},
+        {"autumn", "sonbahar"},
+        {"fall", "sonbahar"},
+        {"monday", "pazartesi"},
+        {"tuesday", "salı"},
+        {"wednesday", "çarşamba"},
+        {"thursday", "perşembe"},
+        {"friday", "cuma"},
+        {"saturday", "cumartesi"},
+        {"sunday", "pazar"},
+        {"january", "ocak"},
+        {"february", "şubat"},
+        {"march", "mart"},
+        {"april", "nisan"},
+        {"may", "mayıs"},
+        {"june", "haziran"},
+        {"july", "temmuz"},
+        {"august", "ağustos"},
+        {"september", "eylül"},
+        {"october", "ekim"},
+        {"november", "kasım"},
+        {"december", "aralık"},
     };
     return table;
 }
@@ -44,9 +77,11 @@ const QSet<QString> &partsOfDay()
 // The seasons take the instrumental-looking -In of time (yazın) or the locative.
 const QHash<QString, QString> &inSeason()
 {
-    static const QHash<QString, QString> table = {
-        {"summer", "yazın"}, {"winter", "kışın"}, {"spring", "ilkbaharda"}, {"autumn", "sonbaharda"},
-        {"fall", "sonbaharda"}};
+    static const QHash<QString, QString> table = {{"summer", "yazın"},
+                                                  {"winter", "kışın"},
+                                                  {"spring", "ilkbaharda"},
+                                                  {"autumn", "sonbaharda"},
+                                                  {"fall", "sonbaharda"}};
     return table;
 }
 
@@ -55,11 +90,21 @@ const QHash<QString, QString> &inSeason()
 const QHash<QString, QString> &timeWords()
 {
     static const QHash<QString, QString> table = {
-        {"before", "daha önce"},       {"early", "erken"},           {"late", "geç"},
-        {"recently", "son zamanlarda"}, {"lately", "son zamanlarda"}, {"nowadays", "bugünlerde"},
-        {"afterwards", "sonra"},       {"finally", "sonunda"},       {"noon", "öğlen"},
-        {"midnight", "gece yarısı"},   {"yesterday", "dün"},         {"tomorrow", "yarın"},
-        {"today", "bugün"},            {"tonight", "bu gece"},       {"right now", "şu anda"},
+        {"before", "daha önce"},
+        {"early", "erken"},
+        {"late", "geç"},
+        {"recently", "son zamanlarda"},
+        {"lately", "son zamanlarda"},
+        {"nowadays", "bugünlerde"},
+        {"afterwards", "sonra"},
+        {"finally", "sonunda"},
+        {"noon", "öğlen"},
+        {"midnight", "gece yarısı"},
+        {"yesterday", "dün"},
+        {"tomorrow", "yarın"},
+        {"today", "bugün"},
+        {"tonight", "bu gece"},
+        {"right now", "şu anda"},
         {"then", "o zaman"},
     };
     return table;
@@ -68,8 +113,9 @@ const QHash<QString, QString> &timeWords()
 const QHash<QString, QString> &leaders()
 {
     static const QHash<QString, QString> table = {
-        {"this", "bu"}, {"that", "o"}, {"last", "geçen"}, {"next", "gelecek"}, {"every", "her"}, {"each", "her"},
-        {"all", "bütün"}, {"whole", "bütün"}, {"the", ""}, {"a", "bir"}, {"an", "bir"}, {"one", "bir"},
+        {"this", "bu"},    {"that", "o"},         {"last", "geçen"},  {"next", "gelecek"},
+        {"every", "her"},  {"each", "her"},       {"all", "bütün"},   {"whole", "bütün"},
+        {"the", ""},       {"a", "bir"},          {"an", "bir"},      {"one", "bir"},
         {"few", "birkaç"}, {"several", "birkaç"}, {"many", "birçok"}, {"some", "birkaç"}};
     return table;
 }
@@ -244,9 +290,7 @@ QString withPreposition(const QString &preposition, const QStringList &rest, con
     if (preposition == QLatin1String("from"))
         return withSuffix(noun, "DAn");
     if (isClock)
-        return noun == QStringLiteral("öğlen") || noun == QStringLiteral("gece yarısı")
-            ? noun
-            : withSuffix(noun, "DA");
+        return noun == QStringLiteral("öğlen") || noun == QStringLiteral("gece yarısı") ? noun : withSuffix(noun, "DA");
     if (preposition == QLatin1String("on")) {
         // "on Monday" → pazartesi günü; "on Monday morning" → pazartesi sabahı.
         if (rest.size() == 1 && weekdays().contains(timeNoun(first)))
@@ -275,10 +319,10 @@ QString withPreposition(const QString &preposition, const QStringList &rest, con
 QString turkishNumber(const QString &lower)
 {
     static const QHash<QString, QString> words = {
-        {"one", "bir"},       {"two", "iki"},         {"three", "üç"},       {"four", "dört"},     {"five", "beş"},
-        {"six", "altı"},      {"seven", "yedi"},      {"eight", "sekiz"},    {"nine", "dokuz"},    {"ten", "on"},
-        {"eleven", "on bir"}, {"twelve", "on iki"},   {"fifteen", "on beş"}, {"twenty", "yirmi"},  {"thirty", "otuz"},
-        {"forty", "kırk"},    {"fifty", "elli"},      {"sixty", "altmış"},   {"hundred", "yüz"},   {"thousand", "bin"},
+        {"one", "bir"},       {"two", "iki"},       {"three", "üç"},       {"four", "dört"},    {"five", "beş"},
+        {"six", "altı"},      {"seven", "yedi"},    {"eight", "sekiz"},    {"nine", "dokuz"},   {"ten", "on"},
+        {"eleven", "on bir"}, {"twelve", "on iki"}, {"fifteen", "on beş"}, {"twenty", "yirmi"}, {"thirty", "otuz"},
+        {"forty", "kırk"},    {"fifty", "elli"},    {"sixty", "altmış"},   {"hundred", "yüz"},  {"thousand", "bin"},
     };
     if (const auto word = words.constFind(lower); word != words.cend())
         return *word;
@@ -293,7 +337,7 @@ QString timeAdverbial(const QString &english, const english::TimeExpression &tim
     if (w.isEmpty())
         return {};
     QString turkish;
-    static const QSet<QString> prepositions = {"for",   "since", "by",     "at",    "on",  "in",
+    static const QSet<QString> prepositions = {"for",   "since", "by",     "at",     "on",    "in",
                                                "until", "till",  "during", "before", "after", "from"};
     if (w.back() == QLatin1String("ago") && w.size() > 1) {
         const QString length = timeNounPhrase(w.mid(0, w.size() - 1));

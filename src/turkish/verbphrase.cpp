@@ -16,8 +16,8 @@ namespace {
 // (nerede yaşıyorsun, beni sevmiyor, biliyorum), not with the aorist.
 bool isStativeVerb(const QString &base)
 {
-    static const QSet<QString> verbs = {"live", "love", "know",     "want", "understand", "need",
-                                        "believe", "remember", "hate", "mean", "belong", "own"};
+    static const QSet<QString> verbs = {"live",    "love",     "know", "want", "understand", "need",
+                                        "believe", "remember", "hate", "mean", "belong",     "own"};
     return verbs.contains(base);
 }
 
@@ -31,7 +31,7 @@ QString withoutIndefiniteArticle(const QString &text)
 QString withoutAny(const QString &text)
 {
     return text.section(u' ', 0, 0).compare(QLatin1String("any"), Qt::CaseInsensitive) == 0 ? text.section(u' ', 1)
-                                                                                              : text;
+                                                                                            : text;
 }
 
 // The phrase's words after its preposition ("the teacher" of "to the teacher").
@@ -138,24 +138,26 @@ void SentenceRenderer::chooseFrame()
         const english::Phrase &phrase = m_sentence.phrases[std::size_t(i)];
         const QStringList words = english::sentenceWords(phrase.text);
         // A time is no object; "for us" read as a time when the reading could not tell is.
-        if (phrase.role == english::Role::TimeAdverb && english::timeExpressionOf(phrase.text).kind != english::TimeKind::None)
+        if (phrase.role == english::Role::TimeAdverb &&
+            english::timeExpressionOf(phrase.text).kind != english::TimeKind::None)
             continue;
         const QString first = words.value(0).toLower();
         // A particle, alone or before an adverb ("got up early"): the verb's, when the verb
         // takes it with no object.
         const bool particle = m_particle < 0 && phrase.role != english::Role::Object &&
             takesPreposition(m_verbBase, first) &&
-            (words.size() == 1 || findVerbFrame(m_verbBase, first, QString(), QString(), false)
-                                      .value_or(VerbFrame{})
-                                      .object == QLatin1String("-"));
+            (words.size() == 1 ||
+             findVerbFrame(m_verbBase, first, QString(), QString(), false).value_or(VerbFrame{}).object ==
+                 QLatin1String("-"));
         if (particle && (words.size() == 1 || m_lookup.is(words[1].toLower(), english::DictionaryClass::Adverb))) {
             m_particle = i;
             m_framePreposition = first;
         } else if (phrase.role == english::Role::Object && !phrase.predicate && direct < 0) {
             direct = i;
         } else if (phrase.role == english::Role::Object && !phrase.predicate && direct == i - 1 &&
-                   m_indirectObject < 0 && objectKind(m_sentence.phrases[std::size_t(direct)], headNoun(m_sentence.phrases[std::size_t(direct)])) ==
-                       QLatin1String("person")) {
+                   m_indirectObject < 0 &&
+                   objectKind(m_sentence.phrases[std::size_t(direct)],
+                              headNoun(m_sentence.phrases[std::size_t(direct)])) == QLatin1String("person")) {
             // "She told me a story", "He gave his sister a book": the first is to whom.
             m_indirectObject = direct;
             direct = i;
@@ -197,7 +199,8 @@ void SentenceRenderer::renderFramedObject(const english::Phrase &phrase)
     const QString text = afterPreposition(phrase);
     m_hasObject = true;
     // "go swimming", "go shopping": the activity is where one goes (yüzmeye, alışverişe).
-    if (m_verbBase == QLatin1String("go") && phrase.preposition.isEmpty() && phrase.text.endsWith(QLatin1String("ing"))) {
+    if (m_verbBase == QLatin1String("go") && phrase.preposition.isEmpty() &&
+        phrase.text.endsWith(QLatin1String("ing"))) {
         m_objects << nounPhrase(text, Case::Dative, false, m_lexicon).text;
         return;
     }
@@ -273,8 +276,8 @@ void SentenceRenderer::renderObject(const english::Phrase &phrase)
         const bool counted = m_questionWord == QLatin1String("how many");
         const NounPhrase noun = nounPhrase(phrase.text, Case::Nominative, counted, m_lexicon);
         const bool definite = !counted && !m_sentence.existential;
-        m_questionNoun = definite ? inflect(turkishLower(noun.text), {Case::Accusative, false, {}, false})
-                                  : turkishLower(noun.text);
+        m_questionNoun =
+            definite ? inflect(turkishLower(noun.text), {Case::Accusative, false, {}, false}) : turkishLower(noun.text);
         if (m_questionWord == QLatin1String("whose"))
             m_questionNoun = inflect(turkishLower(noun.text), {Case::Accusative, false, Person::ThirdSingular, false});
         return;
@@ -307,10 +310,10 @@ void SentenceRenderer::renderVerb()
     }
     const bool isBe = m_verbBase == QLatin1String("be");
     // "been to London": gone to London.
-    const bool beenTo = isBe &&
-        std::any_of(m_sentence.phrases.begin(), m_sentence.phrases.end(), [](const english::Phrase &phrase) {
-                            return phrase.text.startsWith(QLatin1String("to "), Qt::CaseInsensitive);
-                        });
+    const bool beenTo =
+        isBe && std::any_of(m_sentence.phrases.begin(), m_sentence.phrases.end(), [](const english::Phrase &phrase) {
+            return phrase.text.startsWith(QLatin1String("to "), Qt::CaseInsensitive);
+        });
     if (isBe && !beenTo) {
         renderCopula();
         return;
@@ -402,8 +405,9 @@ void SentenceRenderer::renderCopula()
     switch (copulaTime(m_sentence.tense, conjugation.modality)) {
     case CopulaTime::Present:
     case CopulaTime::Past:
-        m_result.verb = copula(predicate, person, copulaTime(m_sentence.tense, conjugation.modality) == CopulaTime::Past,
-                               conjugation.negative, conjugation.question);
+        m_result.verb =
+            copula(predicate, person, copulaTime(m_sentence.tense, conjugation.modality) == CopulaTime::Past,
+                   conjugation.negative, conjugation.question);
         break;
     case CopulaTime::WithOlmak: {
         Conjugation withOlmak = conjugation;
@@ -424,7 +428,8 @@ void SentenceRenderer::renderPassive()
     const QString participle = m_sentence.verb.toLower();
     // An adjective that is itself a participle (born: doğmuş) says no state of its own.
     static const QRegularExpression participleEnding(QStringLiteral("m[ıiuü]ş$"));
-    const QString adjective = m_verbBase == QLatin1String("bear") || !m_lexicon.hasClass(participle, QStringLiteral("sıfat"))
+    const QString adjective =
+        m_verbBase == QLatin1String("bear") || !m_lexicon.hasClass(participle, QStringLiteral("sıfat"))
         ? QString()
         : m_lexicon.meaning(participle, {QStringLiteral("sıfat")});
     if (!adjective.isEmpty() && !participleEnding.match(adjective).hasMatch()) {
@@ -445,8 +450,9 @@ void SentenceRenderer::renderPassive()
         m_verbText = m_result.verb.text;
         return;
     }
-    const QString infinitive = m_verbBase == QLatin1String("bear") ? QStringLiteral("doğmak")
-                                                                    : passiveInfinitive(m_lexicon.verbMeaning(m_verbBase));
+    const QString infinitive = m_verbBase == QLatin1String("bear")
+        ? QStringLiteral("doğmak")
+        : passiveInfinitive(m_lexicon.verbMeaning(m_verbBase));
     if (infinitive.isEmpty()) {
         m_verbText = m_lexicon.missing(m_sentence.verb);
         return;
@@ -479,9 +485,8 @@ void SentenceRenderer::renderExistence()
     if (m_sentence.existential) {
         for (const english::Phrase &phrase : m_sentence.phrases)
             if (phrase.role == english::Role::Object && m_questionNoun.isEmpty()) {
-                const QString text = negative || m_sentence.question
-                    ? withoutAny(withoutIndefiniteArticle(phrase.text))
-                    : phrase.text;
+                const QString text =
+                    negative || m_sentence.question ? withoutAny(withoutIndefiniteArticle(phrase.text)) : phrase.text;
                 m_possessed = nounPhrase(text, Case::Nominative, false, m_lexicon).text;
             }
         m_objects.clear();

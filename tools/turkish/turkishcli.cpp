@@ -18,8 +18,7 @@ int main()
     while (in.readLineInto(&line)) {
         const turkish::TurkishSentence sentence =
             turkish::renderTurkish(english::analyseSentence(line, rowsFor), rowsFor);
-        out << sentence.text << '\t' << (sentence.verb.text.isEmpty() ? QString() : sentence.verb.breakdown())
-            << '\n';
+        out << sentence.text << '\t' << (sentence.verb.text.isEmpty() ? QString() : sentence.verb.breakdown()) << '\n';
     }
     return 0;
 }

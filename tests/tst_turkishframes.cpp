@@ -139,6 +139,11 @@ void TestTurkishFrames::verbFrames_data()
         {"I got up early.", "Ben erken kalktım."},
         {"What are you looking at?", "Sen neye bakıyorsun?"},
         {"Who did you help?", "Sen kime yardım ettin?"},
+        {"What time do you get up?", "Sen saat kaçta kalkarsın?"},
+        {"How long have you lived here?", "Sen burada ne kadar zamandır yaşıyorsun?"},
+        {"She likes to swim.", "O yüzmeyi sever."},
+        {"It started to rain.", "Yağmur yağmaya başladı."},
+        {"I want to sleep.", "Ben uyumak istiyorum."},
         {"He called his mother.", "O annesini aradı."},
         {"I asked the teacher.", "Ben öğretmene sordum."},
     });
@@ -215,7 +220,7 @@ void TestTurkishFrames::existenceAndCopula_data()
     addRows({
         {"There are two cats in the kitchen.", "Mutfakta iki kedi var."},
         {"There isn't any milk.", "Süt yok."},
-        {"There were many people at the party.", "Partide birçok kişi vardı."},
+        {"There were many people at the party.", "Partide çok kişi vardı."},
         {"There will be a test tomorrow.", "Yarın bir sınav olacak."},
         {"How many students are there in your class?", "Sınıfında kaç öğrenci var?"},
         {"I have two children.", "Benim iki çocuğum var."},
@@ -231,6 +236,12 @@ void TestTurkishFrames::existenceAndCopula_data()
         {"The house was painted last year.", "Ev geçen yıl boyandı."},
         {"I was born in 2010.", "Ben 2010'da doğdum."},
         {"I lost my keys.", "Ben anahtarlarımı kaybettim."},
+        {"I have a brother and a sister.", "Benim bir erkek kardeşim ve bir kız kardeşim var."},
+        {"How many brothers do you have?", "Senin kaç erkek kardeşin var?"},
+        {"She is afraid of dogs.", "O köpeklerden korkar."},
+        {"He was interested in music.", "O müzikle ilgileniyordu."},
+        {"I am good at maths.", "Ben matematikte iyiyim."},
+        {"Are you ready for the exam?", "Sen sınava hazır mısın?"},
     });
 }
 

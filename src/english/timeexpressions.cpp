@@ -40,7 +40,12 @@ const QHash<QString, TimeWord> &singleTimeWords()
     return table;
 }
 
-bool isTimeNoun(const QString &lower) { return inList(WordList::TimeUnit, lower) || inList(WordList::Weekday, lower); }
+bool isTimeNoun(const QString &lower)
+{
+    // "on Sundays": a weekday's plural is a time too.
+    return inList(WordList::TimeUnit, lower) || inList(WordList::Weekday, lower) ||
+        (lower.endsWith(u's') && inList(WordList::Weekday, lower.chopped(1)));
+}
 
 bool isClock(const QString &lower) { return lower.contains(u':') && numberValue(lower).has_value(); }
 

@@ -334,9 +334,27 @@ bool SentenceReader::isWeatherIt() const
         return false;
     if (inList(WordList::WeatherVerb, m_s.verbGroup.lemma))
         return true;
-    for (const Phrase &phrase : m_s.phrases)
-        if (phrase.predicate && phrase.begin + 1 == phrase.end && inList(WordList::WeatherAdjective, at(phrase.begin)))
+    // "It started to rain", "It stopped snowing": the weather verb is the object.
+    static const QSet<QString> aspectVerbs = {"start", "begin", "stop", "continue", "keep"};
+    if (aspectVerbs.contains(m_s.verbGroup.lemma) && !m_s.phrases.empty()) {
+        const Phrase &next = m_s.phrases.front();
+        const QString last = next.end > next.begin ? at(next.end - 1) : QString();
+        if (inList(WordList::WeatherVerb, m_lookup.verbForm(last).base))
             return true;
+    }
+    // "It is cold", "It was very hot", "It is cold and windy": a weather adjective as the predicate.
+    for (const Phrase &phrase : m_s.phrases) {
+        if (!phrase.predicate || phrase.role != Role::Object)
+            continue;
+        for (qsizetype i = phrase.begin; i < phrase.end; ++i) {
+            const QString word = at(i);
+            if (inList(WordList::WeatherAdjective, word))
+                return true;
+            if (word != QLatin1String("very") && word != QLatin1String("so") && word != QLatin1String("too") &&
+                word != QLatin1String("and") && word != QLatin1String("really") && word != QLatin1String("quite"))
+                break;
+        }
+    }
     return false;
 }
 

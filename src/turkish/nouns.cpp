@@ -196,21 +196,55 @@ bool softensBeforeVowel(const QString &noun)
     return last == u'p' || last == u'ç' || last == u'k' || noun.endsWith(QLatin1String("log"));
 }
 
+// A compound whose last word carries the possessive already (akşam yemeği, baş ağrısı,
+// otobüs istasyonu; havalimanı): its case takes the buffer n (akşam yemeğinde,
+// havalimanında), and another owner takes the possessive's place (akşam yemeğim).
+bool isPossessedCompound(const QString &noun)
+{
+    static const QSet<QString> oneWord = {QStringLiteral("havalimanı"), QStringLiteral("buzdolabı"),
+                                          QStringLiteral("gökyüzü"), QStringLiteral("otoparkı")};
+    if (oneWord.contains(noun))
+        return true;
+    const qsizetype space = noun.lastIndexOf(u' ');
+    const QString last = noun.mid(space + 1);
+    // -sI after a vowel (baş ağrısı), -I after a consonant (akşam yemeği).
+    return space > 0 && last.size() > 2 && QStringLiteral("ıiuü").contains(last.back());
+}
+
+// The compound's last word without its possessive: yemeği → yemek, ağrısı → ağrı.
+QString withoutPossessive(const QString &word)
+{
+    static const QRegularExpression sI(QStringLiteral("s[ıiuü]$"));
+    if (sI.match(word).hasMatch() && word.size() > 3 && isVowel(word[word.size() - 3]))
+        return word.chopped(2);
+    const QString stem = word.chopped(1);
+    if (stem.endsWith(u'ğ'))
+        return stem.chopped(1) + u'k';
+    if (stem.endsWith(u'b'))
+        return stem.chopped(1) + u'p';
+    return stem;
+}
+
 QString inflect(const QString &noun, const NounForm &form)
 {
     const qsizetype space = noun.lastIndexOf(u' ');
     const QString leading = noun.left(space + 1);
-    const QString word = noun.mid(space + 1);
+    QString word = noun.mid(space + 1);
+    const bool compound = !form.proper && !form.plural && isPossessedCompound(turkishLower(noun));
+    const bool otherOwner =
+        form.possessor && *form.possessor != Person::ThirdSingular && *form.possessor != Person::ThirdPlural;
+    if (compound && otherOwner)
+        word = withoutPossessive(word);
     const QString lower = turkishLower(word);
     const QString harmonyBase = harmonyBaseOf(word);
     QString endings;
     auto add = [&](const QString &pattern) { endings += suffix(harmonyBase + endings, pattern); };
     if (form.plural)
         add(QStringLiteral("lAr"));
-    if (form.possessor)
+    if (form.possessor && (!compound || otherOwner))
         add(possessivePattern(*form.possessor, form.plural));
-    const bool afterThirdPossessive =
-        form.possessor && (*form.possessor == Person::ThirdSingular || *form.possessor == Person::ThirdPlural);
+    const bool afterThirdPossessive = (compound && !otherOwner) ||
+        (form.possessor && (*form.possessor == Person::ThirdSingular || *form.possessor == Person::ThirdPlural));
     add(casePattern(form.grammaticalCase, afterThirdPossessive));
 
     if (endings.isEmpty())

@@ -34,7 +34,7 @@ const QHash<QString, Determiner> &determiners()
         {QStringLiteral("every"), {QStringLiteral("her"), false, false, true, -1}},
         {QStringLiteral("each"), {QStringLiteral("her"), false, false, true, -1}},
         {QStringLiteral("some"), {QStringLiteral("biraz"), false, false, true, -1}},
-        {QStringLiteral("many"), {QStringLiteral("birçok"), false, false, true, -1}},
+        {QStringLiteral("many"), {QStringLiteral("çok"), false, false, true, -1}},
         {QStringLiteral("much"), {QStringLiteral("çok"), false, false, true, -1}},
         {QStringLiteral("another"), {QStringLiteral("başka bir"), false, false, true, -1}},
         {QStringLiteral("one"), {QStringLiteral("bir"), false, false, true, -1}},
@@ -91,6 +91,39 @@ QString singularOf(const QString &word, Lexicon &lexicon)
     return singular;
 }
 
+// Pronouns that are no person: everyone → herkes.
+const QHash<QString, QString> &indefinitePronouns()
+{
+    static const QHash<QString, QString> table = {
+        {"everyone", "herkes"}, {"everybody", "herkes"}, {"someone", "biri"},       {"somebody", "biri"},
+        {"anyone", "kimse"},    {"anybody", "kimse"},    {"nobody", "kimse"},       {"no one", "kimse"},
+        {"something", "bir şey"}, {"anything", "bir şey"}, {"everything", "her şey"}, {"nothing", "hiçbir şey"},
+    };
+    return table;
+}
+
+// Adverbs before an adjective: very tired → çok yorgun.
+const QHash<QString, QString> &intensifiers()
+{
+    static const QHash<QString, QString> table = {
+        {"very", "çok"}, {"so", "çok"}, {"too", "fazla"}, {"really", "gerçekten"}, {"quite", "oldukça"},
+        {"extremely", "son derece"}, {"rather", "oldukça"},
+    };
+    return table;
+}
+
+// Words that count or measure what follows "of": a cup of tea → bir fincan çay.
+const QHash<QString, QString> &quantities()
+{
+    static const QHash<QString, QString> table = {
+        {"a lot", "çok"},         {"lots", "çok"},          {"plenty", "bol"},        {"a cup", "bir fincan"},
+        {"a glass", "bir bardak"}, {"a bottle", "bir şişe"}, {"a piece", "bir parça"}, {"a slice", "bir dilim"},
+        {"a bag", "bir torba"},   {"a box", "bir kutu"},    {"a kilo", "bir kilo"},   {"two kilos", "iki kilo"},
+        {"a packet", "bir paket"}, {"a can", "bir kutu"},   {"a couple", "birkaç"},   {"a few", "birkaç"},
+    };
+    return table;
+}
+
 // Adverbs whose Turkish the tutor fixes, for the dictionary's rows of them are long lists.
 const QHash<QString, QString> &fixedAdverbs()
 {
@@ -130,6 +163,20 @@ const QHash<QString, QString> &fixedAdverbs()
         {QStringLiteral("at night"), QStringLiteral("geceleyin")},
         {QStringLiteral("at home"), QStringLiteral("evde")},
         {QStringLiteral("please"), QStringLiteral("lütfen")},
+        {QStringLiteral("very"), QStringLiteral("çok")},
+        {QStringLiteral("so"), QStringLiteral("bu kadar")},
+        {QStringLiteral("too"), QStringLiteral("çok")},
+        {QStringLiteral("really"), QStringLiteral("gerçekten")},
+        {QStringLiteral("well"), QStringLiteral("iyi")},
+        {QStringLiteral("very well"), QStringLiteral("çok iyi")},
+        {QStringLiteral("a lot"), QStringLiteral("çok")},
+        {QStringLiteral("like that"), QStringLiteral("öyle")},
+        {QStringLiteral("like this"), QStringLiteral("böyle")},
+        {QStringLiteral("anywhere"), QStringLiteral("hiçbir yerde")},
+        {QStringLiteral("everywhere"), QStringLiteral("her yerde")},
+        {QStringLiteral("near here"), QStringLiteral("buralarda")},
+        {QStringLiteral("together"), QStringLiteral("birlikte")},
+        {QStringLiteral("alone"), QStringLiteral("yalnız")},
     };
     return table;
 }
@@ -210,7 +257,21 @@ Lexicon::Lexicon(english::RowsFor rowsFor)
 {
 }
 
+bool isQuantity(const QString &lower) { return quantities().contains(lower); }
+
 QString Lexicon::singularOf(const QString &word) const { return m_lookup.singularOf(word); }
+
+QString Lexicon::turkishName(const QString &written)
+{
+    for (const english::WordRow &row : rowsOf(written)) {
+        const QString first = firstItem(row.turkce.toString());
+        if (row.deyim == written && !first.isEmpty() && first.front().isUpper() && !first.contains(u' ')) {
+            choose(written, first, row.tur.toString());
+            return first;
+        }
+    }
+    return {};
+}
 
 std::vector<english::WordRow> Lexicon::rowsOf(const QString &word) const
 {
@@ -295,11 +356,13 @@ namespace {
 
 // "Ahmet and Zeynep", "you and I": each part, then "ve"; the verb agrees in the plural.
 NounPhrase coordinatedPhrase(const QStringList &original, qsizetype joined, Case grammaticalCase, bool asObject,
-                             Lexicon &lexicon)
+                             Lexicon &lexicon, std::optional<Person> possessor)
 {
     // Each part as typed: a name keeps its capital.
-    const NounPhrase first = nounPhrase(original.mid(0, joined).join(u' '), Case::Nominative, false, lexicon);
-    const NounPhrase second = nounPhrase(original.mid(joined + 1).join(u' '), grammaticalCase, asObject, lexicon);
+    const NounPhrase first =
+        nounPhrase(original.mid(0, joined).join(u' '), Case::Nominative, false, lexicon, possessor);
+    const NounPhrase second =
+        nounPhrase(original.mid(joined + 1).join(u' '), grammaticalCase, asObject, lexicon, possessor);
     const bool firstPerson = first.person == Person::FirstSingular || second.person == Person::FirstSingular;
     const bool secondPerson = first.person == Person::SecondSingular || second.person == Person::SecondSingular;
     NounPhrase phrase;
@@ -320,6 +383,17 @@ struct HeadMeaning {
 HeadMeaning headMeaning(const QString &head, const QString &written, Lexicon &lexicon)
 {
     HeadMeaning result;
+    // A capitalised word is a name, kept as typed (Tom, Mary, John), unless the dictionary
+    // gives it a Turkish name of one word (London: Londra, Turkey: Türkiye).
+    // (A word in capitals only, TV or DVD, is read as a word.)
+    if (!written.isEmpty() && written.front().isUpper() && written != written.toUpper()) {
+        const QString name = lexicon.turkishName(written);
+        result.meaning = name.isEmpty() ? written : name;
+        result.proper = true;
+        if (name.isEmpty())
+            lexicon.choose(written, written, QStringLiteral("özel isim"));
+        return result;
+    }
     // A plural is read through its singular, even where the dictionary has a row for the
     // plural itself (children: çocuklar, years: yıllar), so that it is counted and inflected
     // as one: "iki yıldır", not "iki yıllardır".
@@ -357,12 +431,42 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
     if (words.isEmpty())
         return phrase;
     if (const qsizetype joined = words.indexOf(QStringLiteral("and")); joined > 0 && joined + 1 < words.size())
-        return coordinatedPhrase(original, joined, grammaticalCase, asObject, lexicon);
+        return coordinatedPhrase(original, joined, grammaticalCase, asObject, lexicon, possessor);
     if (const std::optional<Person> person = pronounPerson(words[0]); words.size() == 1 && person) {
         phrase.person = *person;
         phrase.text = pronoun(phrase.person, asObject ? Case::Accusative : grammaticalCase);
         phrase.definite = true;
         return phrase;
+    }
+    if (const auto indefinite = indefinitePronouns().constFind(words.join(u' ')); indefinite != indefinitePronouns().cend()) {
+        // everyone → herkes, something → bir şey, nobody → kimse
+        phrase.text = inflect(*indefinite, {asObject ? Case::Accusative : grammaticalCase, false, {}, false});
+        phrase.definite = true;
+        lexicon.choose(words.join(u' '), *indefinite, QStringLiteral("zamir"));
+        return phrase;
+    }
+    // "the teacher's question": öğretmenin sorusu; "Mehmet's teeth": Mehmet'in dişleri.
+    for (qsizetype k = 0; k + 1 < original.size(); ++k)
+        if (original[k].endsWith(QLatin1String("'s")) || original[k].endsWith(QStringLiteral("’s"))) {
+            QStringList owner = original.mid(0, k + 1);
+            owner.back().chop(2);
+            const NounPhrase ownerPhrase = nounPhrase(owner.join(u' '), Case::Genitive, false, lexicon);
+            NounPhrase owned = nounPhrase(original.mid(k + 1).join(u' '), grammaticalCase, asObject, lexicon,
+                                          Person::ThirdSingular);
+            owned.text = ownerPhrase.text + u' ' + owned.text;
+            owned.definite = true;
+            return owned;
+        }
+    // "a cup of tea": bir fincan çay; "a lot of traffic": çok trafik.
+    if (const qsizetype of = words.indexOf(QStringLiteral("of")); of > 0 && of + 1 < words.size()) {
+        const QString measure = words.mid(0, of).join(u' ');
+        const QString quantity = quantities().value(measure);
+        if (!quantity.isEmpty()) {
+            const NounPhrase counted =
+                nounPhrase(original.mid(of + 1).join(u' '), asObject ? Case::Nominative : grammaticalCase, false, lexicon);
+            lexicon.choose(measure, quantity, QStringLiteral("sıfat"));
+            return {quantity + u' ' + counted.text, counted.person, false, true};
+        }
     }
 
     qsizetype next = 0;
@@ -374,14 +478,27 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
     QStringList turkish;
     if (!determiner.turkish.isEmpty())
         turkish << determiner.turkish;
+    // A noun before the head that is no adjective makes a compound with it: taxi driver →
+    // taksi şoförü, bus ticket → otobüs bileti.
+    QString modifierNoun;
     for (; next + 1 < words.size(); ++next) {
+        const bool noun = !lexicon.hasClass(words[next], QStringLiteral("sıfat")) &&
+            lexicon.hasClass(words[next], QStringLiteral("isim")) && next + 2 == words.size();
+        if (noun) {
+            modifierNoun = turkishLower(lexicon.meaning(words[next], {QStringLiteral("isim")}));
+            continue;
+        }
+        if (const auto intensifier = intensifiers().constFind(words[next]); intensifier != intensifiers().cend()) {
+            turkish << *intensifier;  // very tired → çok yorgun
+            continue;
+        }
         const QString adjective = lexicon.meaning(words[next], {QStringLiteral("sıfat")});
         turkish << (adjective.isEmpty() ? lexicon.missing(original[next]) : adjective);
     }
     if (next >= words.size())
         return {turkish.join(u' '), Person::ThirdSingular, determiner.definite};
 
-    const HeadMeaning head = headMeaning(words[next], next < original.size() ? original[next] : words[next], lexicon);
+    HeadMeaning head = headMeaning(words[next], next < original.size() ? original[next] : words[next], lexicon);
     phrase.bare = next == 0 && !head.proper;
     phrase.definite = determiner.definite || determiner.possessor >= 0 || head.proper;
     const bool countedByNumber = determiner.numeral || (asObject && phrase.bare && !phrase.definite);
@@ -396,6 +513,12 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
     if (words[0] == QLatin1String("some") && head.plural && !turkish.isEmpty())
         turkish.front() = QStringLiteral("birkaç");
     form.grammaticalCase = asObject ? (phrase.definite ? Case::Accusative : Case::Nominative) : grammaticalCase;
+    if (!modifierNoun.isEmpty() && !head.proper) {
+        // The head takes the compound's possessive (with its plural): otobüs biletleri.
+        head.meaning = modifierNoun + u' ' +
+            inflect(turkishLower(head.meaning), {Case::Nominative, form.plural, Person::ThirdSingular, false});
+        form.plural = false;
+    }
     if (determiner.indefiniteArticle)
         turkish << QStringLiteral("bir");
     turkish << inflect(head.proper ? head.meaning : turkishLower(head.meaning), form);

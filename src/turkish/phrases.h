@@ -39,6 +39,9 @@ public:
     bool hasClass(const QString &word, const QString &wordClass) const;
     // The singular of an English plural noun the dictionary has (keys → key); empty for none.
     QString singularOf(const QString &word) const;
+    // The Turkish name the dictionary gives a capitalised word as typed, when it is one word
+    // (London → Londra); empty otherwise.
+    QString turkishName(const QString &written);
 
     const std::vector<ChosenWord> &chosen() const { return m_chosen; }
     void choose(const QString &english, const QString &turkish, const QString &wordClass);
@@ -71,6 +74,9 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
 // "quickly", "every day") in Turkish. `durationAsSince`: "for two years" → "iki yıldır"
 // (with the perfect tenses) rather than "iki yıl boyunca".
 QString adverbial(const QString &english, bool durationAsSince, Lexicon &lexicon);
+
+// Whether `lower` counts or measures what follows "of" ("a cup", "a lot").
+bool isQuantity(const QString &lower);
 
 // The Turkish of an English question word ("what" → "ne", "how many" → "kaç").
 QString questionWord(const QString &english, bool motionVerb, bool asObject);

@@ -44,9 +44,40 @@ Person subjectPerson(const english::SentenceAnalysis &sentence, const english::R
 
 }  // namespace
 
+namespace {
+
+std::vector<english::Phrase> phrasesForTurkish(const std::vector<english::Phrase> &phrases)
+{
+    static const QSet<QString> intensifiers = {"very", "so", "too", "really", "quite", "extremely", "rather"};
+    std::vector<english::Phrase> result;
+    for (const english::Phrase &phrase : phrases) {
+        const QString lower = phrase.text.toLower();
+        if (!result.empty()) {
+            english::Phrase &last = result.back();
+            const bool ofPhrase = phrase.preposition == QLatin1String("of") && last.role == english::Role::Object &&
+                isQuantity(last.text.toLower());
+            const bool intensified = intensifiers.contains(last.text.toLower()) && phrase.role == english::Role::Object;
+            if (ofPhrase || intensified) {
+                last.text += u' ' + phrase.text;
+                last.end = phrase.end;
+                last.role = english::Role::Object;
+                last.predicate = last.predicate || phrase.predicate;
+                continue;
+            }
+        }
+        result.push_back(phrase);
+        if (lower == QLatin1String("please"))
+            result.back().role = english::Role::MannerAdverb;
+    }
+    return result;
+}
+
+}  // namespace
+
 SentenceRenderer::SentenceRenderer(const english::SentenceAnalysis &sentence, const english::RowsFor &rowsFor,
                                    std::optional<ClauseKind> clause)
     : m_sentence(sentence)
+    , m_phrases(phrasesForTurkish(sentence.phrases))
     , m_rowsFor(rowsFor)
     , m_lookup(rowsFor)
     , m_lexicon(rowsFor)
@@ -95,7 +126,7 @@ english::TimeExpression timeOf(const english::Phrase &phrase)
 // (negative and hiç), ever (hiç).
 void SentenceRenderer::readVerbModifiers()
 {
-    for (const english::Phrase &phrase : m_sentence.phrases) {
+    for (const english::Phrase &phrase : m_phrases) {
         const english::TimeExpression time = timeOf(phrase);
         m_forOrSince =
             m_forOrSince || time.kind == english::TimeKind::Duration || time.kind == english::TimeKind::Since;
@@ -103,6 +134,8 @@ void SentenceRenderer::readVerbModifiers()
         m_never = m_never || words.contains(QStringLiteral("never"));
         m_ever = m_ever || words.contains(QStringLiteral("ever"));
     }
+    // "How long have you lived here?" asks for a time up to now too.
+    m_forOrSince = m_forOrSince || m_questionWord == QLatin1String("how long");
     // "for two years" with a perfect tense counts the time up to then: iki yıldır.
     const english::Tense tense = m_sentence.tense;
     m_perfect = tense == english::Tense::PresentPerfect || tense == english::Tense::PresentPerfectContinuous ||
@@ -119,6 +152,15 @@ void SentenceRenderer::renderSubject()
         return;
     }
     QString core = m_sentence.subject;
+    // The first word of a sentence is written with a capital anyway: a name only when it is
+    // one ("John doesn't like cats"), else the word ("Children play" → çocuklar).
+    if (group.begin == 0 && group.end == 1 && !core.isEmpty() && core.front().isUpper() && !group.pronoun) {
+        const QString lower = core.toLower();
+        const bool known = m_lookup.known(lower) || !m_lookup.singularOf(lower).isEmpty();
+        const bool name = group.name || isNameToo(core) || !known || !m_lexicon.turkishName(core).isEmpty();
+        if (!name)
+            core = lower;
+    }
     QString modifier;
     if (group.modifierBegin > group.begin) {
         core = m_sentence.textOf(group.begin, group.modifierBegin);
@@ -139,8 +181,8 @@ void SentenceRenderer::renderSubject()
 // çabuk yazar). The verb's framed object takes the case its frame asks.
 void SentenceRenderer::renderPhrases()
 {
-    for (qsizetype i = 0; i < qsizetype(m_sentence.phrases.size()); ++i) {
-        const english::Phrase &phrase = m_sentence.phrases[std::size_t(i)];
+    for (qsizetype i = 0; i < qsizetype(m_phrases.size()); ++i) {
+        const english::Phrase &phrase = m_phrases[std::size_t(i)];
         if (i == m_particle) {
             // "got up early": the adverb after the particle stays.
             const QStringList words = english::sentenceWords(phrase.text);
@@ -170,7 +212,9 @@ void SentenceRenderer::renderPhrases()
         case english::Role::Object: renderObject(phrase); break;
         case english::Role::TimeAdverb: renderTime(phrase); break;
         case english::Role::PlaceAdverb:
-            if (!renderInfinitive(phrase))
+            if (timeOf(phrase).kind != english::TimeKind::None)
+                renderTime(phrase);  // "on Sundays" after a predicate
+            else if (!renderInfinitive(phrase))
                 m_places << adverbial(phrase.text, m_perfect, m_lexicon);
             break;
         case english::Role::MannerAdverb:
@@ -224,6 +268,8 @@ QString SentenceRenderer::questionWordText() const
     }
     const bool asObject =
         (m_questionWord == QLatin1String("who") || m_questionWord == QLatin1String("whom")) && !m_objectPhrase;
+    if (m_questionNoun == QStringLiteral("saat kaçta"))
+        return m_questionNoun;  // what time
     const QString word = questionWord(m_questionWord, isMotionVerb(m_verbBase), asObject);
     return m_questionNoun.isEmpty() ? word : word + u' ' + m_questionNoun;
 }

@@ -35,8 +35,11 @@ private:
     void renderFramedObject(const english::Phrase &phrase);
     void renderObject(const english::Phrase &phrase);
     bool renderInfinitive(const english::Phrase &phrase);
+    QString verbalNoun(const QString &infinitive) const;
+    bool isQuestionTime(const english::Phrase &phrase) const;
     void renderVerb();
     void renderCopula();
+    bool renderAdjectiveFrame();
     void renderPassive();
     void renderExistence();
     ConjugatedVerb existenceVerb(bool negative) const;
@@ -44,6 +47,9 @@ private:
     QString questionWordText() const;
 
     const english::SentenceAnalysis &m_sentence;
+    // The sentence's phrases as the Turkish takes them: "a cup" + "of tea" is one object, a
+    // "very" before its adjective goes with it, "please" is an adverb.
+    const std::vector<english::Phrase> m_phrases;
     const english::RowsFor &m_rowsFor;
     english::WordLookup m_lookup;
     Lexicon m_lexicon;

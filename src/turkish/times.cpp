@@ -294,7 +294,7 @@ QString withPreposition(const QString &preposition, const QStringList &rest, con
     if (preposition == QLatin1String("on")) {
         // "on Monday" → pazartesi günü; "on Monday morning" → pazartesi sabahı.
         if (rest.size() == 1 && weekdays().contains(timeNoun(first)))
-            return noun + QStringLiteral(" günü");
+            return noun + (first.endsWith(u's') ? QStringLiteral(" günleri") : QStringLiteral(" günü"));
         if (timeNoun(rest.back()) == QLatin1String("weekend"))
             return QStringLiteral("hafta sonu");
         return noun;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMultiHash>
+#include <QSet>
 #include <QStringList>
 
 namespace turkish {
@@ -119,6 +120,21 @@ QString nounKind(const QString &singular)
         return table;
     }();
     return kinds.value(singular);
+}
+
+}  // namespace turkish
+
+namespace turkish {
+
+bool isNameToo(const QString &capitalised)
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> all;
+        for (const QString &line : dataLines(QStringLiteral(":/turkish/names.tsv")))
+            all.insert(line.trimmed());
+        return all;
+    }();
+    return names.contains(capitalised);
 }
 
 }  // namespace turkish

@@ -49,4 +49,8 @@ bool takesPreposition(const QString &verb, const QString &preposition);
 // The kind of thing a noun names ("game", "music", "meal", "person", …), or empty.
 QString nounKind(const QString &singular);
 
+// Whether a capitalised word is a name as well as a common noun of the dictionary (John,
+// Tom, Bill: src/turkish/data/names.tsv), so that it is a name also first in a sentence.
+bool isNameToo(const QString &capitalised);
+
 }  // namespace turkish

@@ -133,9 +133,9 @@ void SentenceRenderer::chooseFrame()
     if (m_verbBase.isEmpty() || m_verbBase == QLatin1String("be") || m_sentence.existential)
         return;
     qsizetype direct = -1, prepositional = -1;
-    const qsizetype count = qsizetype(m_sentence.phrases.size());
+    const qsizetype count = qsizetype(m_phrases.size());
     for (qsizetype i = 0; i < count; ++i) {
-        const english::Phrase &phrase = m_sentence.phrases[std::size_t(i)];
+        const english::Phrase &phrase = m_phrases[std::size_t(i)];
         const QStringList words = english::sentenceWords(phrase.text);
         // A time is no object; "for us" read as a time when the reading could not tell is.
         if (phrase.role == english::Role::TimeAdverb &&
@@ -152,12 +152,14 @@ void SentenceRenderer::chooseFrame()
         if (particle && (words.size() == 1 || m_lookup.is(words[1].toLower(), english::DictionaryClass::Adverb))) {
             m_particle = i;
             m_framePreposition = first;
+        } else if (isQuestionTime(phrase)) {
+            continue;  // "What time …?": the question's, no object
         } else if (phrase.role == english::Role::Object && !phrase.predicate && direct < 0) {
             direct = i;
         } else if (phrase.role == english::Role::Object && !phrase.predicate && direct == i - 1 &&
                    m_indirectObject < 0 &&
-                   objectKind(m_sentence.phrases[std::size_t(direct)],
-                              headNoun(m_sentence.phrases[std::size_t(direct)])) == QLatin1String("person")) {
+                   objectKind(m_phrases[std::size_t(direct)],
+                              headNoun(m_phrases[std::size_t(direct)])) == QLatin1String("person")) {
             // "She told me a story", "He gave his sister a book": the first is to whom.
             m_indirectObject = direct;
             direct = i;
@@ -168,13 +170,13 @@ void SentenceRenderer::chooseFrame()
     }
     if (m_particle < 0 && direct < 0 && prepositional >= 0) {
         m_frameObject = prepositional;
-        m_framePreposition = m_sentence.phrases[std::size_t(prepositional)].preposition;
+        m_framePreposition = m_phrases[std::size_t(prepositional)].preposition;
     } else {
         m_frameObject = direct;
     }
     QString noun, kind;
     if (m_frameObject >= 0) {
-        const english::Phrase &object = m_sentence.phrases[std::size_t(m_frameObject)];
+        const english::Phrase &object = m_phrases[std::size_t(m_frameObject)];
         noun = headNoun(object);
         kind = objectKind(object, noun);
     }
@@ -234,8 +236,14 @@ void SentenceRenderer::renderFramedObject(const english::Phrase &phrase)
     case ObjectMarking::Possession: {
         // "She has two children": (onun) iki çocuğu var; "I don't have a car": arabam yok.
         const bool negativeOrQuestion = m_sentence.negative || m_sentence.question;
-        const QString owned = negativeOrQuestion ? withoutAny(withoutIndefiniteArticle(text)) : text;
+        QString owned = negativeOrQuestion ? withoutAny(withoutIndefiniteArticle(text)) : text;
         const Person owner = m_subject.person == Person::ThirdPlural ? Person::ThirdSingular : m_subject.person;
+        if (m_questionWord == QLatin1String("how many")) {
+            // "How many brothers do you have?": kaç erkek kardeşin var, the noun counted.
+            owned = QStringLiteral("one ") + owned;
+            m_questionNoun = nounPhrase(owned, Case::Nominative, false, m_lexicon, owner).text.section(u' ', 1);
+            return;
+        }
         m_possessed = nounPhrase(owned, Case::Nominative, false, m_lexicon, owner).text;
         return;
     }
@@ -261,12 +269,40 @@ bool SentenceRenderer::renderInfinitive(const english::Phrase &phrase)
     if (words.size() > 2)
         object = nounPhrase(words.mid(2).join(u' '), Case::Accusative, true, m_lexicon).text + u' ';
     m_hasObject = true;
-    m_bareObjects << object + infinitive;
+    m_bareObjects << object + verbalNoun(infinitive);
     return true;
+}
+
+// The verb after "to" as the main verb's object, in the case the main verb's frame asks:
+// gitmek ister (istemek takes the bare infinitive), yağmaya başladı, yüzmeyi sever.
+QString SentenceRenderer::verbalNoun(const QString &infinitive) const
+{
+    const std::optional<VerbFrame> frame = findVerbFrame(m_verbBase, QString(), QString(), QString(), true);
+    const QString stem = infinitive.chopped(1);  // gitmek → gitme
+    const bool wouldLike = m_sentence.verbGroup.modal == QLatin1String("would") && m_verbBase == QLatin1String("like");
+    if (!frame || wouldLike || frame->turkish == QLatin1String("istemek") || verbStem(infinitive).isEmpty())
+        return infinitive;
+    switch (frame->marking) {
+    case ObjectMarking::Accusative: return stem + suffix(stem, QStringLiteral("(y)I"));
+    case ObjectMarking::Dative: return stem + suffix(stem, QStringLiteral("(y)A"));
+    case ObjectMarking::Ablative: return infinitive + nounSuffix(infinitive, QStringLiteral("DAn"));
+    default: return infinitive;
+    }
+}
+
+// "What time do you get up?": the noun of "what time", which Turkish asks as saat kaçta.
+bool SentenceRenderer::isQuestionTime(const english::Phrase &phrase) const
+{
+    return m_questionWord == QLatin1String("what") && phrase.role == english::Role::Object &&
+        phrase.text.compare(QLatin1String("time"), Qt::CaseInsensitive) == 0;
 }
 
 void SentenceRenderer::renderObject(const english::Phrase &phrase)
 {
+    if (isQuestionTime(phrase)) {
+        m_questionNoun = QStringLiteral("saat kaçta");
+        return;
+    }
     m_hasObject = true;
     const bool questionTakesNoun = m_questionWord == QLatin1String("which") ||
         m_questionWord == QLatin1String("whose") || m_questionWord == QLatin1String("how many");
@@ -311,7 +347,7 @@ void SentenceRenderer::renderVerb()
     const bool isBe = m_verbBase == QLatin1String("be");
     // "been to London": gone to London.
     const bool beenTo =
-        isBe && std::any_of(m_sentence.phrases.begin(), m_sentence.phrases.end(), [](const english::Phrase &phrase) {
+        isBe && std::any_of(m_phrases.begin(), m_phrases.end(), [](const english::Phrase &phrase) {
             return phrase.text.startsWith(QLatin1String("to "), Qt::CaseInsensitive);
         });
     if (isBe && !beenTo) {
@@ -345,12 +381,19 @@ void SentenceRenderer::renderVerb()
 // değilim). Other phrases stay before it: "Onlar dün evdeydiler".
 QString SentenceRenderer::predicateOfPhrases(Person &predicatePerson)
 {
-    const bool marked = std::any_of(m_sentence.phrases.begin(), m_sentence.phrases.end(),
+    const bool marked = std::any_of(m_phrases.begin(), m_phrases.end(),
                                     [](const english::Phrase &phrase) { return phrase.predicate; });
     QStringList parts;
     predicatePerson = Person::ThirdSingular;
-    for (const english::Phrase &phrase : m_sentence.phrases) {
-        if (marked ? !phrase.predicate : phrase.role == english::Role::TimeAdverb)
+    // With a noun or an adjective as the predicate, a phrase after it says when or where:
+    // "very tired after the trip" → geziden sonra çok yorgun.
+    const bool nominal = std::any_of(m_phrases.begin(), m_phrases.end(), [&](const english::Phrase &phrase) {
+        return phrase.role == english::Role::Object && (phrase.predicate || !marked);
+    });
+    for (const english::Phrase &phrase : m_phrases) {
+        if (phrase.role == english::Role::TimeAdverb || english::timeExpressionOf(phrase.text).kind != english::TimeKind::None ||
+            (marked && !phrase.predicate) ||
+            (nominal && phrase.role != english::Role::Object))
             continue;
         if (phrase.role == english::Role::Object) {
             const NounPhrase noun =
@@ -361,7 +404,7 @@ QString SentenceRenderer::predicateOfPhrases(Person &predicatePerson)
             parts << adverbial(phrase.text, m_perfect, m_lexicon);
         }
     }
-    if (!marked) {
+    if (!marked && !nominal) {
         m_objects.clear();
         m_bareObjects.clear();
         m_places.clear();
@@ -382,8 +425,87 @@ QString SentenceRenderer::predicateOfPhrases(Person &predicatePerson)
 
 // "She is a teacher", "They were at home", "It is cold" (hava soğuk), "You will be late":
 // the predicate with the copula, or with olmak where the copula has no form.
+namespace {
+
+// Adjectives with the preposition of their object, and what Turkish makes of them: a verb
+// (afraid of dogs → köpeklerden korkar) or the adjective with its object's case (good at
+// maths → matematikte iyi).
+struct AdjectiveFrame {
+    QString turkish;
+    bool verb;
+    Case objectCase;
+};
+
+const QHash<QString, AdjectiveFrame> &adjectiveFrames()
+{
+    static const QHash<QString, AdjectiveFrame> table = {
+        {"afraid of", {"korkmak", true, Case::Ablative}},        {"scared of", {"korkmak", true, Case::Ablative}},
+        {"frightened of", {"korkmak", true, Case::Ablative}},    {"interested in", {"ilgilenmek", true, Case::Instrumental}},
+        {"tired of", {"bıkmış", false, Case::Ablative}},          {"bored with", {"sıkılmak", true, Case::Ablative}},
+        {"proud of", {"gurur duymak", true, Case::Instrumental}}, {"late for", {"geç kalmak", true, Case::Dative}},
+        {"good at", {"iyi", false, Case::Locative}},             {"bad at", {"kötü", false, Case::Locative}},
+        {"angry with", {"kızgın", false, Case::Dative}},         {"angry at", {"kızgın", false, Case::Dative}},
+        {"married to", {"evli", false, Case::Instrumental}},     {"different from", {"farklı", false, Case::Ablative}},
+        {"famous for", {"ünlü", false, Case::Instrumental}},     {"ready for", {"hazır", false, Case::Dative}},
+        {"similar to", {"benzer", false, Case::Dative}},         {"full of", {"dolu", false, Case::Nominative}},
+    };
+    return table;
+}
+
+}  // namespace
+
+// "She is afraid of dogs": köpeklerden korkar. True when the predicate is an adjective with
+// the preposition of its object.
+bool SentenceRenderer::renderAdjectiveFrame()
+{
+    const auto &phrases = m_phrases;
+    // The adjective is a predicate phrase, or the participle a passive reading took for the
+    // verb ("is interested in music").
+    const bool participle = m_sentence.verbGroup.passive;
+    for (std::size_t i = 0; i + (participle ? 0 : 1) < phrases.size(); ++i) {
+        const QString adjective = participle ? m_sentence.verb.toLower() : phrases[i].text.toLower();
+        const english::Phrase &object = phrases[participle ? i : i + 1];
+        const auto frame = adjectiveFrames().constFind(adjective + u' ' + object.preposition);
+        if (object.preposition.isEmpty() || frame == adjectiveFrames().cend())
+            continue;
+        const QString noun = nounPhrase(afterPreposition(object), frame->objectCase, false, m_lexicon).text;
+        m_lexicon.choose(adjective, frame->turkish, frame->verb ? QStringLiteral("fiil") : QStringLiteral("sıfat"));
+        // The adjective and its object leave the phrases rendered before; time and place stay.
+        const QString rendered = adverbial(object.text, m_perfect, m_lexicon);
+        m_objects.clear();
+        m_bareObjects.clear();
+        m_places.removeAll(rendered);
+        m_manners.removeAll(rendered);
+        m_times.removeAll(rendered);
+        Conjugation conjugation = m_result.conjugation;
+        if (frame->verb) {
+            // A state now is the aorist (köpeklerden korkar), then the past's -Iyordu.
+            const bool future = m_sentence.tense >= english::Tense::Future;
+            conjugation.tense = isPastTense(m_sentence.tense) ? Tense::PastProgressive
+                : future                                     ? Tense::Future
+                                                             : Tense::Aorist;
+            m_objects << noun;
+            m_result.verb = conjugate(frame->turkish, conjugation);
+        } else {
+            const CopulaTime time = copulaTime(m_sentence.tense, conjugation.modality);
+            const QString predicate = noun + u' ' + frame->turkish;
+            m_result.verb = time == CopulaTime::WithOlmak
+                ? conjugate(predicate + QStringLiteral(" olmak"), {Tense::Future, conjugation.person,
+                                                                   conjugation.negative, conjugation.question,
+                                                                   conjugation.modality})
+                : copula(predicate, conjugation.person, time == CopulaTime::Past, conjugation.negative,
+                         conjugation.question);
+        }
+        m_verbText = m_result.verb.text;
+        return true;
+    }
+    return false;
+}
+
 void SentenceRenderer::renderCopula()
 {
+    if (!m_clause && renderAdjectiveFrame())
+        return;
     const Conjugation &conjugation = m_result.conjugation;
     Person predicatePerson = Person::ThirdSingular;
     QString predicate = predicateOfPhrases(predicatePerson);
@@ -425,6 +547,8 @@ void SentenceRenderer::renderCopula()
 // copula; any other is the Turkish passive (was painted → boyandı; was born → doğdu).
 void SentenceRenderer::renderPassive()
 {
+    if (!m_clause && renderAdjectiveFrame())
+        return;  // "interested in music": müzikle ilgilenir
     const QString participle = m_sentence.verb.toLower();
     // An adjective that is itself a participle (born: doğmuş) says no state of its own.
     static const QRegularExpression participleEnding(QStringLiteral("m[ıiuü]ş$"));
@@ -483,7 +607,7 @@ void SentenceRenderer::renderExistence()
 {
     const bool negative = m_sentence.negative || m_never;
     if (m_sentence.existential) {
-        for (const english::Phrase &phrase : m_sentence.phrases)
+        for (const english::Phrase &phrase : m_phrases)
             if (phrase.role == english::Role::Object && m_questionNoun.isEmpty()) {
                 const QString text =
                     negative || m_sentence.question ? withoutAny(withoutIndefiniteArticle(phrase.text)) : phrase.text;

@@ -25,9 +25,17 @@ QStringList modalParses(const QString &root, const Conjugation &c)
     QString tagged;
     switch (c.modality) {
     case Modality::Ability:
-    case Modality::PastAbility:
         tagged = root + (c.negative ? "+VERB^DB+VERB+ABLE+NEG+AOR" : "+VERB+POS^DB+VERB+ABLE+AOR");
         break;
+    case Modality::PastAbility: {
+        // could: yüzebiliyordu (ABLE+PROG1 and the copula's past); couldn't: bulamadı (ABLE+NEG+PAST).
+        if (c.negative) {
+            const QString past = root + "+VERB^DB+VERB+ABLE+NEG+PAST+" + person;
+            return c.question ? QStringList{past, QStringLiteral("mi+QUES+PRES+A3SG")} : QStringList{past};
+        }
+        tagged = root + "+VERB+POS^DB+VERB+ABLE+PROG1";
+        break;
+    }
     case Modality::Possibility: tagged = root + "+VERB+" + polarity + "^DB+VERB+ABLE+AOR"; break;
     case Modality::Necessity: tagged = root + "+VERB+" + polarity + "+NECES"; break;
     case Modality::Habit: tagged = root + "+VERB+" + polarity + "+AOR"; break;
@@ -39,10 +47,7 @@ QStringList modalParses(const QString &root, const Conjugation &c)
                 QStringLiteral("mi+QUES+") + (past ? "PAST+" : "PRES+") + (plural3 ? "A3SG" : person)};
     if (!past)
         return {tagged + u'+' + person};
-    // The analyser reads the -z of a negative ability as an aorist with its own person, and
-    // the -lAr of a negative habit (okumazlardı) as part of the aorist.
-    if (c.modality == Modality::PastAbility && c.negative)
-        return {tagged + (plural3 ? "+A3PL+PAST+A3SG" : "+A3SG+PAST+" + person)};
+    // The analyser reads the -lAr of a negative habit (okumazlardı) as part of the aorist.
     if (c.modality == Modality::Habit && c.negative && plural3)
         return {tagged + "+PAST+A3SG"};
     return {tagged + (plural3 ? "+A3PL+PAST" : "+PAST+" + person)};

@@ -281,31 +281,41 @@ void negativeAoristEnding(Builder &verb, const Conjugation &conjugation)
     endWithFirstSet(verb, conjugation);
 }
 
-// A modal's verb: can → -(y)Abil-Ir (negative -(y)AmA-z), could → the same with the copula's
-// past, may/might → -(y)Abil-Ir (negative -mA-(y)Abil-Ir), must/should → -mAlI, used to →
+// A modal's verb: can → -(y)Abil-Ir (negative -(y)AmA-z), could → -(y)Abil-Iyor-DI (negative
+// -(y)AmA-DI), may/might → -(y)Abil-Ir (negative -mA-(y)Abil-Ir), must/should → -mAlI, used to →
 // the aorist with the copula's past.
 void modalVerb(Builder &verb, const QString &stem, const QString &infinitive, const Conjugation &conjugation)
 {
-    const bool past = conjugation.modality == Modality::PastAbility || conjugation.modality == Modality::Habit;
+    const bool past = conjugation.modality == Modality::Habit;
     // After -DI the negative aorist keeps its -z in every person: okuyamazdım, okumazdık.
     Conjugation withZ = conjugation;
     withZ.question = withZ.question || past;
     switch (conjugation.modality) {
-    case Modality::Ability:
     case Modality::PastAbility:
+        // "I could swim": yüzebiliyordum, an ability then; "I couldn't find it": bulamadım.
+        verb.stem(beforeBuffer(stem), infinitive);
+        if (conjugation.negative) {
+            verb.suffix(QStringLiteral("(y)AmA"), QStringLiteral("yeterlilik, olumsuzluk"));
+            verb.suffix(QStringLiteral("DI"), tenseName(Tense::Past));
+            pastEnding(verb, conjugation.person);
+            if (conjugation.question)
+                verb.word(QStringLiteral("mI"), kQuestion);
+            return;
+        }
+        verb.suffix(QStringLiteral("(y)Abil"), QStringLiteral("yeterlilik"));
+        verb.suffix(QStringLiteral("Iyor"), tenseName(Tense::Progressive));
+        endWithCopulaPast(verb, conjugation);
+        return;
+    case Modality::Ability:
         if (conjugation.negative) {
             verb.stem(beforeBuffer(stem), infinitive);
             const bool firstPerson =
                 conjugation.person == Person::FirstSingular || conjugation.person == Person::FirstPlural;
-            verb.suffix(QStringLiteral("(y)AmA"),
-                        !past && firstPerson && !conjugation.question
-                            ? QStringLiteral("yeterlilik, olumsuzluk, geniş zaman")
-                            : QStringLiteral("yeterlilik, olumsuzluk"));
-            if (!past) {
-                negativeAoristEnding(verb, conjugation);
-                return;
-            }
-            verb.suffix(QStringLiteral("z"), tenseName(Tense::Aorist));
+            verb.suffix(QStringLiteral("(y)AmA"), firstPerson && !conjugation.question
+                                                      ? QStringLiteral("yeterlilik, olumsuzluk, geniş zaman")
+                                                      : QStringLiteral("yeterlilik, olumsuzluk"));
+            negativeAoristEnding(verb, conjugation);
+            return;
         } else {
             verb.stem(beforeBuffer(stem), infinitive);
             verb.suffix(QStringLiteral("(y)Abil"), QStringLiteral("yeterlilik"));

@@ -56,17 +56,19 @@ std::vector<english::Phrase> phrasesForTurkish(const std::vector<english::Phrase
             english::Phrase &last = result.back();
             const bool ofPhrase = phrase.preposition == QLatin1String("of") && last.role == english::Role::Object &&
                 isQuantity(last.text.toLower());
-            const bool intensified = intensifiers.contains(last.text.toLower()) && phrase.role == english::Role::Object;
+            const bool intensified = intensifiers.contains(last.text.toLower()) &&
+                (phrase.role == english::Role::Object || phrase.role == english::Role::MannerAdverb);
             if (ofPhrase || intensified) {
                 last.text += u' ' + phrase.text;
                 last.end = phrase.end;
-                last.role = english::Role::Object;
+                last.role = ofPhrase ? english::Role::Object : phrase.role;
                 last.predicate = last.predicate || phrase.predicate;
                 continue;
             }
         }
         result.push_back(phrase);
-        if (lower == QLatin1String("please"))
+        // "please", "(very) well": adverbs the reading may take for objects.
+        if (lower == QLatin1String("please") || lower == QLatin1String("well") || lower.endsWith(QLatin1String(" well")))
             result.back().role = english::Role::MannerAdverb;
     }
     return result;
@@ -229,11 +231,33 @@ void SentenceRenderer::renderPhrases()
     m_times.removeAll(QString());
     m_places.removeAll(QString());
     m_manners.removeAll(QString());
+    // The day before the hour: dün gece saat sekizde.
+    std::stable_partition(m_times.begin(), m_times.end(), [](const QString &time) {
+        return !time.startsWith(QStringLiteral("saat ")) && time != QStringLiteral("bu saatte");
+    });
+    // "used to" says "once, no longer": eskiden, when no other time says when.
+    if (m_sentence.verbGroup.usedTo && m_times.isEmpty())
+        m_times << QStringLiteral("eskiden");
 }
 
 void SentenceRenderer::renderTime(const english::Phrase &phrase)
 {
-    QString text = timeAdverbial(phrase.text, timeOf(phrase), m_perfect, m_lexicon);
+    english::TimeExpression time = timeOf(phrase);
+    // "By June she will have been living here for a year": a deadline with a length counted
+    // up to it is the point it is counted to (haziranda … bir yıldır).
+    if (time.kind == english::TimeKind::Deadline && m_forOrSince && m_perfect) {
+        const QStringList words = english::sentenceWords(phrase.text);
+        QString text = timeAdverbial(QStringLiteral("at ") + words.mid(1).join(u' '), {english::TimeKind::Clock}, false,
+                                     m_lexicon);
+        if (text.isEmpty())
+            text = timeAdverbial(QStringLiteral("in ") + words.mid(1).join(u' '), {english::TimeKind::Point}, false,
+                                 m_lexicon);
+        if (!text.isEmpty()) {
+            m_times << text;
+            return;
+        }
+    }
+    QString text = timeAdverbial(phrase.text, time, m_perfect, m_lexicon);
     if (text.isEmpty())
         text = adverbial(phrase.text, m_perfect, m_lexicon);
     if (!text.isEmpty() && !m_times.contains(text))
@@ -336,7 +360,7 @@ TurkishSentence SentenceRenderer::assembled()
         parts << m_times;
     parts << m_places << m_objects << m_manners;
     // The question word before the verb, and before a bare object that goes with the verb.
-    if (!m_questionWord.isEmpty() && !m_questionWordIsSubject)
+    if (!m_questionWord.isEmpty() && !m_questionWordIsSubject && !m_questionWordIsPredicate)
         parts << questionWordText();
     parts << m_bareObjects;
     if (!m_verbText.isEmpty())

@@ -41,6 +41,7 @@ private:
     void renderCopula();
     bool renderAdjectiveFrame();
     void renderPassive();
+    bool renderBeLate();
     void renderExistence();
     ConjugatedVerb existenceVerb(bool negative) const;
     QString predicateOfPhrases(Person &predicatePerson);
@@ -56,6 +57,7 @@ private:
     const QString m_questionWord;
     QString m_verbBase;
     bool m_questionWordIsSubject = false;
+    bool m_questionWordIsPredicate = false;  // "Where were you?": neredeydin
     bool m_forOrSince = false, m_never = false, m_ever = false, m_perfect = false;
     NounPhrase m_subject;
     QStringList m_times, m_places, m_objects, m_manners, m_bareObjects;

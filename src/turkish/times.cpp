@@ -105,7 +105,10 @@ const QHash<QString, QString> &timeWords()
         {"today", "bugün"},
         {"tonight", "bu gece"},
         {"right now", "şu anda"},
-        {"then", "o zaman"},
+        {"then", "o zaman"},           {"last night", "dün gece"},   {"this time tomorrow", "yarın bu saatte"},
+        {"this time yesterday", "dün bu saatte"}, {"this time next week", "gelecek hafta bu saatte"},
+        {"at this time yesterday", "dün bu saatte"}, {"at this time tomorrow", "yarın bu saatte"},
+        {"at this time", "bu saatte"},
     };
     return table;
 }
@@ -207,6 +210,9 @@ QString timeNounPhrase(const QStringList &w)
     if (noun.isEmpty())
         return {};
     QString head = timeNouns().value(noun);
+    // "for days", "for hours": a plural without a count stays plural (günlerdir).
+    if (i == 0 && noun != w[i] && !weekdays().contains(noun))
+        head = inflect(head, {Case::Nominative, true, {}, false});
     // "Monday morning": pazartesi sabahı.
     if (i + 1 < w.size() && weekdays().contains(noun) && partsOfDay().contains(w[i + 1])) {
         head += u' ' + inflect(timeNouns().value(w[i + 1]), {Case::Nominative, false, Person::ThirdSingular, false});
@@ -337,6 +343,10 @@ QString timeAdverbial(const QString &english, const english::TimeExpression &tim
     if (w.isEmpty())
         return {};
     QString turkish;
+    if (const auto word = timeWords().constFind(w.join(u' ')); word != timeWords().cend()) {
+        lexicon.choose(w.join(u' '), *word, QStringLiteral("zarf"));
+        return *word;
+    }
     static const QSet<QString> prepositions = {"for",   "since", "by",     "at",     "on",    "in",
                                                "until", "till",  "during", "before", "after", "from"};
     if (w.back() == QLatin1String("ago") && w.size() > 1) {

@@ -3,6 +3,7 @@
 #include "sentencerenderer.h"
 
 #include "phonology.h"
+#include "times.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -319,7 +320,22 @@ void SentenceRenderer::renderObject(const english::Phrase &phrase)
         return;
     }
     // After "ever" and "never" an indefinite object goes bare: hiç aslan gördün mü.
-    const QString text = (m_ever || m_never) ? withoutIndefiniteArticle(phrase.text) : phrase.text;
+    QString text = (m_ever || m_never) ? withoutIndefiniteArticle(phrase.text) : phrase.text;
+    // An instrument played and a language learnt or spoken stand bare: gitar çalmak,
+    // İngilizce öğrenmek.
+    const QString kind = nounKind(headNoun(phrase));
+    const QStringList words = english::sentenceWords(text);
+    if ((kind == QLatin1String("music") || kind == QLatin1String("language")) && !words.isEmpty() &&
+        words.size() <= 2 && (words.size() == 1 || words[0].compare(QLatin1String("the"), Qt::CaseInsensitive) == 0)) {
+        const QString word = words.back();
+        QString meaning = m_lexicon.turkishName(word);
+        if (meaning.isEmpty())
+            meaning = turkishLower(m_lexicon.meaning(word.toLower(), {QStringLiteral("isim")}));
+        if (!meaning.isEmpty()) {
+            m_bareObjects << meaning;
+            return;
+        }
+    }
     const NounPhrase object = nounPhrase(text, Case::Accusative, true, m_lexicon);
     (object.bare && !object.definite ? m_bareObjects : m_objects) << object.text;
 }
@@ -396,6 +412,14 @@ QString SentenceRenderer::predicateOfPhrases(Person &predicatePerson)
             (nominal && phrase.role != english::Role::Object))
             continue;
         if (phrase.role == english::Role::Object) {
+            // "I was five": beş yaşındaydım.
+            const QString number = turkishNumber(phrase.text.toLower());
+            const QString subject = m_sentence.subjectGroup.lemma;
+            if (!number.isEmpty() && subject != QLatin1String("it") && subject != QLatin1String("this") &&
+                subject != QLatin1String("that")) {
+                parts << number + QStringLiteral(" yaşında");
+                continue;
+            }
             const NounPhrase noun =
                 nounPhrase(withoutIndefiniteArticle(phrase.text), Case::Nominative, false, m_lexicon);
             predicatePerson = noun.person;
@@ -509,6 +533,15 @@ void SentenceRenderer::renderCopula()
     const Conjugation &conjugation = m_result.conjugation;
     Person predicatePerson = Person::ThirdSingular;
     QString predicate = predicateOfPhrases(predicatePerson);
+    if (predicate.isEmpty() && renderBeLate())
+        return;
+    // "Where were you?": neredeydin; "How was the film?": nasıldı. The question word is the
+    // predicate and takes the copula.
+    static const QSet<QString> predicateQuestions = {"where", "how", "who", "what", "whose", "how old"};
+    if (predicate.isEmpty() && predicateQuestions.contains(m_questionWord) && !m_questionWordIsSubject) {
+        predicate = m_questionNoun.isEmpty() ? questionWord(m_questionWord, false, false) : questionWordText();
+        m_questionWordIsPredicate = true;
+    }
     if (predicate.isEmpty())
         return;
     // Weather "it" is the weather: hava soğuk.
@@ -518,8 +551,16 @@ void SentenceRenderer::renderCopula()
     Person person = conjugation.person;
     if (person == Person::ThirdPlural && predicatePerson == Person::ThirdPlural)
         person = Person::ThirdSingular;
+    if (m_clause == ClauseKind::When || m_clause == ClauseKind::While) {
+        // "when I was young": gençken; "when I was five": beş yaşındayken.
+        m_result.verb = {predicate + suffix(predicate, QStringLiteral("(y)ken")),
+                         {{predicate, QString()}, {QStringLiteral("-") + suffix(predicate, QStringLiteral("(y)ken")),
+                                                   QStringLiteral("zarf-fiil")}}};
+        m_verbText = m_result.verb.text;
+        return;
+    }
     if (m_clause) {
-        // "when I was young": genç olduğumda.
+        // "if you are tired": yorgun olursan.
         m_result.verb = subordinateVerb(predicate + QStringLiteral(" olmak"), *m_clause, person, conjugation.negative);
         m_verbText = m_result.verb.text;
         return;
@@ -541,6 +582,23 @@ void SentenceRenderer::renderCopula()
     }
     }
     m_verbText = m_result.verb.text;
+}
+
+// "You will be late": geç kalacaksın. "late" after be, which the reading takes for a time,
+// is the verb geç kalmak.
+bool SentenceRenderer::renderBeLate()
+{
+    const auto late = std::find_if(m_phrases.begin(), m_phrases.end(), [](const english::Phrase &phrase) {
+        return phrase.text.compare(QLatin1String("late"), Qt::CaseInsensitive) == 0;
+    });
+    if (late == m_phrases.end())
+        return false;
+    m_times.removeAll(QStringLiteral("geç"));
+    Conjugation conjugation = m_result.conjugation;
+    conjugation.tense = turkishTense(m_sentence.tense, false);
+    m_result.verb = conjugate(QStringLiteral("geç kalmak"), conjugation);
+    m_verbText = m_result.verb.text;
+    return true;
 }
 
 // be + a past participle: an adjective the dictionary has (tired → yorgun) takes the
@@ -590,7 +648,9 @@ ConjugatedVerb SentenceRenderer::existenceVerb(bool negative) const
 {
     Conjugation conjugation = m_result.conjugation;
     conjugation.person = Person::ThirdSingular;
-    const CopulaTime time = copulaTime(m_sentence.tense, conjugation.modality);
+    // "She has had a dog since last year": still so, var.
+    const bool upToNow = m_forOrSince && m_sentence.tense == english::Tense::PresentPerfect;
+    const CopulaTime time = upToNow ? CopulaTime::Present : copulaTime(m_sentence.tense, conjugation.modality);
     if (time != CopulaTime::WithOlmak)
         return copula(negative ? QStringLiteral("yok") : QStringLiteral("var"), Person::ThirdSingular,
                       time == CopulaTime::Past, false, conjugation.question);

@@ -263,6 +263,14 @@ void TestTurkishFrames::clauses_data()
         {"After I finished my homework, I watched TV.", "Ödevimi bitirdikten sonra ben televizyon izledim."},
         {"I will wait until you come.", "Gelene kadar ben bekleyeceğim."},
         {"When I was a child, I lived in Izmir.", "Çocukken ben İzmir'de yaşadım."},
+        {"Mehmet told me that he had lost his wallet.", "Mehmet bana cüzdanını kaybettiğini söyledi."},
+        {"She said that she would come.", "O geleceğini söyledi."},
+        {"I was tired, but I went to work.", "Ben yorgundum, ama işe gittim."},
+        {"I like tea and I drink it every day.", "Ben çay severim ve her gün onu içerim."},
+        {"I think it will rain tomorrow afternoon.", "Sanırım yarın öğleden sonra yağmur yağacak."},
+        {"We stayed at home because of the rain.", "Biz evde yağmur yüzünden kaldık."},
+        {"We got off the bus in front of the hospital.", "Biz hastanenin önünde otobüsten indik."},
+        {"She sat next to me.", "O benim yanımda oturdu."},
     });
 }
 

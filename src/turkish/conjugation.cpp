@@ -311,9 +311,9 @@ void modalVerb(Builder &verb, const QString &stem, const QString &infinitive, co
             verb.stem(beforeBuffer(stem), infinitive);
             const bool firstPerson =
                 conjugation.person == Person::FirstSingular || conjugation.person == Person::FirstPlural;
-            verb.suffix(QStringLiteral("(y)AmA"), firstPerson && !conjugation.question
-                                                      ? QStringLiteral("yeterlilik, olumsuzluk, geniş zaman")
-                                                      : QStringLiteral("yeterlilik, olumsuzluk"));
+            verb.suffix(QStringLiteral("(y)AmA"),
+                        firstPerson && !conjugation.question ? QStringLiteral("yeterlilik, olumsuzluk, geniş zaman")
+                                                             : QStringLiteral("yeterlilik, olumsuzluk"));
             negativeAoristEnding(verb, conjugation);
             return;
         } else {
@@ -459,18 +459,25 @@ ConjugatedVerb subordinateVerb(const QString &infinitive, ClauseKind kind, Perso
     const QString verbInfinitive = words.back();
     const Conjugation aoristOf{Tense::Aorist, person, negative, true, Modality::None};
     switch (kind) {
-    case ClauseKind::When: {
-        // vardığımızda: -DIk, the possessive of the subject, the locative.
+    case ClauseKind::When:
+    case ClauseKind::That:
+    case ClauseKind::ThatFuture: {
+        // vardığımızda: -DIk, the possessive of the subject, the locative; kaybettiğini,
+        // yağacağını: -DIk or -(y)AcAk, the possessive, the accusative.
         static const char *const possessives[] = {"(I)m", "(I)n", "(s)I", "(I)mIz", "(I)nIz", "lArI"};
-        verb.stem(stem, verbInfinitive);
+        const bool future = kind == ClauseKind::ThatFuture;
+        verb.stem(negative || !future ? stem : beforeBuffer(stem), verbInfinitive);
         if (negative)
             verb.suffix(QStringLiteral("mA"), kNegation);
-        verb.suffix(QStringLiteral("DIk"), QStringLiteral("sıfat-fiil"));
+        verb.suffix(future ? QStringLiteral("(y)AcAk") : QStringLiteral("DIk"), QStringLiteral("sıfat-fiil"));
         if (person != Person::ThirdPlural)
             verb.softenLast();
         verb.suffix(QString::fromLatin1(possessives[int(person)]), personName(person));
         const bool third = person == Person::ThirdSingular || person == Person::ThirdPlural;
-        verb.suffix(third ? QStringLiteral("nDA") : QStringLiteral("DA"), QStringLiteral("zaman"));
+        if (kind == ClauseKind::When)
+            verb.suffix(third ? QStringLiteral("nDA") : QStringLiteral("DA"), QStringLiteral("zaman"));
+        else
+            verb.suffix(third ? QStringLiteral("nI") : QStringLiteral("I"), QStringLiteral("belirtme hâli"));
         break;
     }
     case ClauseKind::If:

@@ -95,8 +95,8 @@ QString singularOf(const QString &word, Lexicon &lexicon)
 const QHash<QString, QString> &indefinitePronouns()
 {
     static const QHash<QString, QString> table = {
-        {"everyone", "herkes"}, {"everybody", "herkes"}, {"someone", "biri"},       {"somebody", "biri"},
-        {"anyone", "kimse"},    {"anybody", "kimse"},    {"nobody", "kimse"},       {"no one", "kimse"},
+        {"everyone", "herkes"},   {"everybody", "herkes"}, {"someone", "biri"},       {"somebody", "biri"},
+        {"anyone", "kimse"},      {"anybody", "kimse"},    {"nobody", "kimse"},       {"no one", "kimse"},
         {"something", "bir şey"}, {"anything", "bir şey"}, {"everything", "her şey"}, {"nothing", "hiçbir şey"},
     };
     return table;
@@ -106,8 +106,9 @@ const QHash<QString, QString> &indefinitePronouns()
 const QHash<QString, QString> &intensifiers()
 {
     static const QHash<QString, QString> table = {
-        {"very", "çok"}, {"so", "çok"}, {"too", "fazla"}, {"really", "gerçekten"}, {"quite", "oldukça"},
-        {"extremely", "son derece"}, {"rather", "oldukça"},
+        {"very", "çok"},         {"so", "çok"},        {"too", "fazla"},
+        {"really", "gerçekten"}, {"quite", "oldukça"}, {"extremely", "son derece"},
+        {"rather", "oldukça"},
     };
     return table;
 }
@@ -116,10 +117,10 @@ const QHash<QString, QString> &intensifiers()
 const QHash<QString, QString> &quantities()
 {
     static const QHash<QString, QString> table = {
-        {"a lot", "çok"},         {"lots", "çok"},          {"plenty", "bol"},        {"a cup", "bir fincan"},
+        {"a lot", "çok"},          {"lots", "çok"},          {"plenty", "bol"},        {"a cup", "bir fincan"},
         {"a glass", "bir bardak"}, {"a bottle", "bir şişe"}, {"a piece", "bir parça"}, {"a slice", "bir dilim"},
-        {"a bag", "bir torba"},   {"a box", "bir kutu"},    {"a kilo", "bir kilo"},   {"two kilos", "iki kilo"},
-        {"a packet", "bir paket"}, {"a can", "bir kutu"},   {"a couple", "birkaç"},   {"a few", "birkaç"},
+        {"a bag", "bir torba"},    {"a box", "bir kutu"},    {"a kilo", "bir kilo"},   {"two kilos", "iki kilo"},
+        {"a packet", "bir paket"}, {"a can", "bir kutu"},    {"a couple", "birkaç"},   {"a few", "birkaç"},
     };
     return table;
 }
@@ -221,6 +222,27 @@ const QHash<QString, Postposition> &prepositions()
         {QStringLiteral("around"), {Case::Genitive, QStringLiteral("etrafında"), false, true}},
         {QStringLiteral("across"), {Case::Genitive, QStringLiteral("karşısında"), false, true}},
         {QStringLiteral("through"), {Case::Genitive, QStringLiteral("içinden"), false, true}},
+    };
+    return table;
+}
+
+// Prepositions of more than one word: the noun in the genitive and a possessed noun of
+// place in a case (in front of the hospital → hastanenin önünde).
+struct CompoundPreposition {
+    QString english;
+    QString place;
+    Case placeCase;
+    bool ownerInGenitive = true;  // hastanenin önünde; but yağmur yüzünden
+};
+
+const std::vector<CompoundPreposition> &compoundPrepositions()
+{
+    static const std::vector<CompoundPreposition> table = {
+        {"in front of", "ön", Case::Locative},        {"next to", "yan", Case::Locative},
+        {"on top of", "üst", Case::Locative},         {"instead of", "yer", Case::Dative},
+        {"because of", "yüz", Case::Ablative, false}, {"in the middle of", "orta", Case::Locative},
+        {"at the end of", "son", Case::Locative},     {"close to", "yakın", Case::Locative},
+        {"opposite", "karşı", Case::Locative},
     };
     return table;
 }
@@ -438,7 +460,8 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
         phrase.definite = true;
         return phrase;
     }
-    if (const auto indefinite = indefinitePronouns().constFind(words.join(u' ')); indefinite != indefinitePronouns().cend()) {
+    if (const auto indefinite = indefinitePronouns().constFind(words.join(u' '));
+        indefinite != indefinitePronouns().cend()) {
         // everyone → herkes, something → bir şey, nobody → kimse
         phrase.text = inflect(*indefinite, {asObject ? Case::Accusative : grammaticalCase, false, {}, false});
         phrase.definite = true;
@@ -451,8 +474,8 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
             QStringList owner = original.mid(0, k + 1);
             owner.back().chop(2);
             const NounPhrase ownerPhrase = nounPhrase(owner.join(u' '), Case::Genitive, false, lexicon);
-            NounPhrase owned = nounPhrase(original.mid(k + 1).join(u' '), grammaticalCase, asObject, lexicon,
-                                          Person::ThirdSingular);
+            NounPhrase owned =
+                nounPhrase(original.mid(k + 1).join(u' '), grammaticalCase, asObject, lexicon, Person::ThirdSingular);
             owned.text = ownerPhrase.text + u' ' + owned.text;
             owned.definite = true;
             return owned;
@@ -462,8 +485,8 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
         const QString measure = words.mid(0, of).join(u' ');
         const QString quantity = quantities().value(measure);
         if (!quantity.isEmpty()) {
-            const NounPhrase counted =
-                nounPhrase(original.mid(of + 1).join(u' '), asObject ? Case::Nominative : grammaticalCase, false, lexicon);
+            const NounPhrase counted = nounPhrase(original.mid(of + 1).join(u' '),
+                                                  asObject ? Case::Nominative : grammaticalCase, false, lexicon);
             lexicon.choose(measure, quantity, QStringLiteral("sıfat"));
             return {quantity + u' ' + counted.text, counted.person, false, true};
         }
@@ -550,6 +573,24 @@ QString adverbial(const QString &english, bool durationAsSince, Lexicon &lexicon
     if (words.size() >= 2 && (words[0] == QLatin1String("every") || words[0] == QLatin1String("each")))
         return nounPhrase(joined, Case::Nominative, false, lexicon).text;
 
+    // "in front of the hospital": hastanenin önünde; "next to me": benim yanımda.
+    for (const CompoundPreposition &compound : compoundPrepositions()) {
+        const QStringList lead = compound.english.split(u' ');
+        if (words.size() <= lead.size() || words.mid(0, lead.size()) != lead)
+            continue;
+        const QStringList restWords = words.mid(lead.size());
+        // A pronoun owns the place: benim yanımda; a noun in the genitive: okulun yanında.
+        const std::optional<Person> owner =
+            restWords.size() == 1 ? pronounPerson(restWords[0]) : std::optional<Person>();
+        const QString place =
+            inflect(compound.place, {compound.placeCase, false, owner ? *owner : Person::ThirdSingular, false});
+        const QString noun = owner
+            ? pronoun(*owner, Case::Genitive)
+            : nounPhrase(written.mid(lead.size()).join(u' '),
+                         compound.ownerInGenitive ? Case::Genitive : Case::Nominative, false, lexicon)
+                  .text;
+        return noun + u' ' + place;
+    }
     const QString preposition = words[0];
     if (const auto found = prepositions().constFind(preposition); found != prepositions().constEnd()) {
         const QString rest = written.mid(1).join(u' ');

@@ -54,8 +54,22 @@ std::vector<english::Phrase> phrasesForTurkish(const std::vector<english::Phrase
         const QString lower = phrase.text.toLower();
         if (!result.empty()) {
             english::Phrase &last = result.back();
+            // "in front" + "of the hospital", "because" + "of the rain": one preposition.
+            const QString lastLower = last.text.toLower();
+            const bool compoundPreposition =
+                (phrase.preposition == QLatin1String("of") &&
+                 (lastLower == QLatin1String("in front") || lastLower == QLatin1String("instead") ||
+                  lastLower == QLatin1String("because") || lastLower == QLatin1String("on top"))) ||
+                (phrase.preposition == QLatin1String("to") &&
+                 (lastLower == QLatin1String("next") || lastLower == QLatin1String("close")));
+            if (compoundPreposition) {
+                last.text += u' ' + phrase.text;
+                last.end = phrase.end;
+                last.role = english::Role::PlaceAdverb;
+                continue;
+            }
             const bool ofPhrase = phrase.preposition == QLatin1String("of") && last.role == english::Role::Object &&
-                isQuantity(last.text.toLower());
+                isQuantity(lastLower);
             const bool intensified = intensifiers.contains(last.text.toLower()) &&
                 (phrase.role == english::Role::Object || phrase.role == english::Role::MannerAdverb);
             if (ofPhrase || intensified) {
@@ -68,7 +82,8 @@ std::vector<english::Phrase> phrasesForTurkish(const std::vector<english::Phrase
         }
         result.push_back(phrase);
         // "please", "(very) well": adverbs the reading may take for objects.
-        if (lower == QLatin1String("please") || lower == QLatin1String("well") || lower.endsWith(QLatin1String(" well")))
+        if (lower == QLatin1String("please") || lower == QLatin1String("well") ||
+            lower.endsWith(QLatin1String(" well")))
             result.back().role = english::Role::MannerAdverb;
     }
     return result;
@@ -77,7 +92,7 @@ std::vector<english::Phrase> phrasesForTurkish(const std::vector<english::Phrase
 }  // namespace
 
 SentenceRenderer::SentenceRenderer(const english::SentenceAnalysis &sentence, const english::RowsFor &rowsFor,
-                                   std::optional<ClauseKind> clause)
+                                   std::optional<ClauseKind> clause, bool nested)
     : m_sentence(sentence)
     , m_phrases(phrasesForTurkish(sentence.phrases))
     , m_rowsFor(rowsFor)
@@ -85,6 +100,7 @@ SentenceRenderer::SentenceRenderer(const english::SentenceAnalysis &sentence, co
     , m_lexicon(rowsFor)
     , m_questionWord(sentence.questionWord)
     , m_clause(clause)
+    , m_nested(nested || clause.has_value())
 {
     // The English reading gives the verb's base; a sentence joined from slots is read here.
     m_verbBase =
@@ -96,14 +112,16 @@ SentenceRenderer::SentenceRenderer(const english::SentenceAnalysis &sentence, co
 
 TurkishSentence SentenceRenderer::render()
 {
+    if (!m_nested && renderThought())
+        return m_result;
     readVerbModifiers();
     renderSubject();
     chooseFrame();
     renderPhrases();
     // A clause after the first: "… when we arrived", "… because I was tired".
     const qsizetype words = qsizetype(m_sentence.text.words.size());
-    if (!m_clause && m_sentence.clauseEnd >= 0 && m_sentence.clauseEnd < words)
-        renderClause(m_sentence.textOf(m_sentence.clauseEnd, words));
+    if (!m_nested && m_sentence.clauseEnd >= 0 && m_sentence.clauseEnd < words)
+        renderRest(m_sentence.textOf(m_sentence.clauseEnd, words));
     // "what are you eating": the question word is the object.
     m_objectPhrase = m_hasObject;
     if (!m_questionWordIsSubject &&
@@ -204,7 +222,7 @@ void SentenceRenderer::renderPhrases()
             renderFramedObject(phrase);
             continue;
         }
-        if (phrase.fronted && !m_clause && renderClause(phrase.text))
+        if (phrase.fronted && !m_nested && renderClause(phrase.text))
             continue;
         if (i == m_indirectObject) {
             m_objects << nounPhrase(phrase.text, Case::Dative, false, m_lexicon).text;
@@ -300,6 +318,14 @@ QString SentenceRenderer::questionWordText() const
 
 namespace {
 
+// A sentence's Turkish continuing another: its first letter in lower case, unless the
+// English word it starts from is a name typed with its capital (Türkiye, Ali).
+QString continuing(const QString &turkish, const QString &firstEnglishWord)
+{
+    const bool name = !firstEnglishWord.isEmpty() && firstEnglishWord.front().isUpper() && firstEnglishWord != "I";
+    return name ? turkish : turkishLower(turkish.left(1)) + turkish.mid(1);
+}
+
 const QHash<QString, ClauseKind> &clauseKinds()
 {
     static const QHash<QString, ClauseKind> kinds = {
@@ -330,18 +356,99 @@ bool SentenceRenderer::renderClause(const QString &english)
     const std::optional<ClauseKind> kind =
         because ? std::nullopt : std::optional<ClauseKind>(clauseKinds().value(lead));
     // A clause of its own is rendered without its end; its words join the word table.
-    SentenceRenderer renderer(clause, m_rowsFor, kind ? kind : std::optional<ClauseKind>());
+    SentenceRenderer renderer(clause, m_rowsFor, kind, true);
     TurkishSentence turkish = renderer.render();
     for (const ChosenWord &word : turkish.words)
         m_lexicon.choose(word.english, word.turkish, word.wordClass);
     QString text = turkish.text;
     if (because) {
         text.chop(1);  // its full stop
-        m_becauseClause = QStringLiteral("çünkü ") + turkishLower(text.left(1)) + text.mid(1);
+        m_becauseClause = QStringLiteral("çünkü ") + continuing(text, words.value(1));
     } else {
         m_leadingClause = text;
     }
     return true;
+}
+
+// "I think Turkey will win the match": Sanırım Türkiye maçı kazanacak; "I hope you are
+// well": Umarım iyisindir is beyond it, Umarım iyisin. A thought without "that" is read from
+// the object on as a sentence of its own.
+bool SentenceRenderer::renderThought()
+{
+    static const QHash<QString, QString> leads = {
+        {"think", "Sanırım"}, {"believe", "Sanırım"}, {"suppose", "Sanırım"}, {"guess", "Sanırım"}, {"hope", "Umarım"}};
+    const qsizetype words = qsizetype(m_sentence.text.words.size());
+    if (!leads.contains(m_verbBase) || m_sentence.subject.toLower() != QLatin1String("i") || m_sentence.negative ||
+        m_sentence.question || m_sentence.tense != english::Tense::SimplePresent || m_sentence.clauseEnd < 0 ||
+        m_sentence.clauseEnd >= words)
+        return false;
+    qsizetype begin = m_sentence.clauseEnd;
+    if (m_sentence.lower(begin) != QLatin1String("that")) {
+        // The object before the rest is the thought's subject: "I think [Turkey] will win".
+        const auto object = std::find_if(m_phrases.begin(), m_phrases.end(), [&](const english::Phrase &phrase) {
+            return phrase.role == english::Role::Object && phrase.end == m_sentence.clauseEnd;
+        });
+        if (object == m_phrases.end())
+            return false;
+        begin = object->begin;
+    } else {
+        ++begin;
+    }
+    const english::SentenceAnalysis thought = english::analyseSentence(m_sentence.textOf(begin, words), m_rowsFor);
+    if (thought.subject.isEmpty() || thought.verbGroup.verb < 0)
+        return false;
+    m_result = SentenceRenderer(thought, m_rowsFor, std::nullopt, true).render();
+    m_result.text = leads.value(m_verbBase) + u' ' + continuing(m_result.text, m_sentence.textOf(begin, begin + 1));
+    return true;
+}
+
+// What follows the first clause: a clause on it (when, if, because …), a clause joined to
+// it (and, but, so, or one after a semicolon: "…; it's going to rain"), "because of …", or
+// what is said or thought ("told me that he had lost his wallet"). A tag question is left.
+void SentenceRenderer::renderRest(const QString &english)
+{
+    if (renderClause(english))
+        return;
+    QStringList words = english::sentenceWords(english);
+    if (words.isEmpty())
+        return;
+    const QString lead = words.front().toLower();
+    if (lead == QLatin1String("because") && words.value(1).toLower() == QLatin1String("of")) {
+        m_places << adverbial(english, false, m_lexicon);
+        return;
+    }
+    static const QSet<QString> sayOrThink = {"say", "tell", "think", "know", "believe", "hope", "hear", "feel", "see"};
+    const bool that = lead == QLatin1String("that");
+    static const QHash<QString, QString> connectors = {
+        {"and", "ve"}, {"but", "ama"}, {"so", "bu yüzden"}, {"or", "ya da"}};
+    const QString connector = connectors.value(lead);
+    if (that || !connector.isEmpty())
+        words.removeFirst();
+    const english::SentenceAnalysis clause = english::analyseSentence(words.join(u' '), m_rowsFor);
+    if (clause.subject.isEmpty() || clause.verbGroup.verb < 0 || (clause.inverted && words.size() <= 3))
+        return;  // no clause, or a tag question ("…, isn't it?")
+    if (that && sayOrThink.contains(m_verbBase)) {
+        // What is said: its verb as an object before the main verb (kaybettiğini söyledi).
+        const bool future = clause.tense >= english::Tense::Future || clause.verbGroup.modal == QLatin1String("would");
+        SentenceRenderer renderer(clause, m_rowsFor, future ? ClauseKind::ThatFuture : ClauseKind::That, true);
+        const TurkishSentence turkish = renderer.render();
+        for (const ChosenWord &word : turkish.words)
+            m_lexicon.choose(word.english, word.turkish, word.wordClass);
+        m_bareObjects.prepend(turkish.text);
+        m_hasObject = true;
+        return;
+    }
+    // A sentence of its own after a comma (none before ve), with its connector; its subject
+    // pronoun goes when it is the first clause's.
+    TurkishSentence turkish = SentenceRenderer(clause, m_rowsFor, std::nullopt, true).render();
+    const QString ownPronoun = english::pronounInfo(clause.subject.toLower()) ? clause.subject.toLower() : QString();
+    if (!ownPronoun.isEmpty() && ownPronoun == m_sentence.subject.toLower())
+        turkish.text = turkish.text.section(u' ', 1);
+    for (const ChosenWord &word : turkish.words)
+        m_lexicon.choose(word.english, word.turkish, word.wordClass);
+    QString text = turkish.text;
+    text.chop(1);
+    m_joinedClause = (connector.isEmpty() ? QString() : connector + u' ') + continuing(text, words.front());
 }
 
 TurkishSentence SentenceRenderer::assembled()
@@ -366,6 +473,10 @@ TurkishSentence SentenceRenderer::assembled()
     if (!m_verbText.isEmpty())
         parts << m_verbText;
     parts << m_becauseClause;
+    parts.removeAll(QString());
+    if (!m_joinedClause.isEmpty() && !parts.isEmpty() && !m_joinedClause.startsWith(QStringLiteral("ve ")))
+        parts.back() += u',';
+    parts << m_joinedClause;
     parts.removeAll(QString());
     if (m_clause) {
         // A clause keeps its subject only when it is no pronoun: Ali geldiğinde, geldiğimizde.

@@ -16,7 +16,7 @@ public:
     // With `clause`, the sentence is a clause that hangs on another ("when we arrived"): its
     // verb takes the clause's form (vardığımızda) and it has no end of its own.
     SentenceRenderer(const english::SentenceAnalysis &sentence, const english::RowsFor &rowsFor,
-                     std::optional<ClauseKind> clause = std::nullopt);
+                     std::optional<ClauseKind> clause = std::nullopt, bool nested = false);
     TurkishSentence render();
 
 private:
@@ -26,6 +26,8 @@ private:
     void renderPhrases();
     void renderTime(const english::Phrase &phrase);
     bool renderClause(const QString &english);
+    void renderRest(const QString &english);
+    bool renderThought();
     TurkishSentence assembled();
 
     // verbphrase.cpp
@@ -74,8 +76,10 @@ private:
     QString m_possessed;  // have + a thing: iki çocuğu (var)
 
     const std::optional<ClauseKind> m_clause;
+    const bool m_nested;  // a clause of another sentence: its own further clauses are left
     QString m_leadingClause;  // "When we arrived" → vardığımızda, first in Turkish
     QString m_becauseClause;  // "because I was tired" → çünkü yorgundum, last
+    QString m_joinedClause;  // "…, but she was tired" → ama yorgundu, after a comma
 
     QString m_verbText;
     TurkishSentence m_result;

@@ -105,9 +105,13 @@ const QHash<QString, QString> &timeWords()
         {"today", "bugün"},
         {"tonight", "bu gece"},
         {"right now", "şu anda"},
-        {"then", "o zaman"},           {"last night", "dün gece"},   {"this time tomorrow", "yarın bu saatte"},
-        {"this time yesterday", "dün bu saatte"}, {"this time next week", "gelecek hafta bu saatte"},
-        {"at this time yesterday", "dün bu saatte"}, {"at this time tomorrow", "yarın bu saatte"},
+        {"then", "o zaman"},
+        {"last night", "dün gece"},
+        {"this time tomorrow", "yarın bu saatte"},
+        {"this time yesterday", "dün bu saatte"},
+        {"this time next week", "gelecek hafta bu saatte"},
+        {"at this time yesterday", "dün bu saatte"},
+        {"at this time tomorrow", "yarın bu saatte"},
         {"at this time", "bu saatte"},
     };
     return table;

@@ -159,8 +159,8 @@ void SentenceRenderer::chooseFrame()
             direct = i;
         } else if (phrase.role == english::Role::Object && !phrase.predicate && direct == i - 1 &&
                    m_indirectObject < 0 &&
-                   objectKind(m_phrases[std::size_t(direct)],
-                              headNoun(m_phrases[std::size_t(direct)])) == QLatin1String("person")) {
+                   objectKind(m_phrases[std::size_t(direct)], headNoun(m_phrases[std::size_t(direct)])) ==
+                       QLatin1String("person")) {
             // "She told me a story", "He gave his sister a book": the first is to whom.
             m_indirectObject = direct;
             direct = i;
@@ -362,10 +362,9 @@ void SentenceRenderer::renderVerb()
     }
     const bool isBe = m_verbBase == QLatin1String("be");
     // "been to London": gone to London.
-    const bool beenTo =
-        isBe && std::any_of(m_phrases.begin(), m_phrases.end(), [](const english::Phrase &phrase) {
-            return phrase.text.startsWith(QLatin1String("to "), Qt::CaseInsensitive);
-        });
+    const bool beenTo = isBe && std::any_of(m_phrases.begin(), m_phrases.end(), [](const english::Phrase &phrase) {
+                            return phrase.text.startsWith(QLatin1String("to "), Qt::CaseInsensitive);
+                        });
     if (isBe && !beenTo) {
         renderCopula();
         return;
@@ -397,8 +396,8 @@ void SentenceRenderer::renderVerb()
 // değilim). Other phrases stay before it: "Onlar dün evdeydiler".
 QString SentenceRenderer::predicateOfPhrases(Person &predicatePerson)
 {
-    const bool marked = std::any_of(m_phrases.begin(), m_phrases.end(),
-                                    [](const english::Phrase &phrase) { return phrase.predicate; });
+    const bool marked =
+        std::any_of(m_phrases.begin(), m_phrases.end(), [](const english::Phrase &phrase) { return phrase.predicate; });
     QStringList parts;
     predicatePerson = Person::ThirdSingular;
     // With a noun or an adjective as the predicate, a phrase after it says when or where:
@@ -407,8 +406,8 @@ QString SentenceRenderer::predicateOfPhrases(Person &predicatePerson)
         return phrase.role == english::Role::Object && (phrase.predicate || !marked);
     });
     for (const english::Phrase &phrase : m_phrases) {
-        if (phrase.role == english::Role::TimeAdverb || english::timeExpressionOf(phrase.text).kind != english::TimeKind::None ||
-            (marked && !phrase.predicate) ||
+        if (phrase.role == english::Role::TimeAdverb ||
+            english::timeExpressionOf(phrase.text).kind != english::TimeKind::None || (marked && !phrase.predicate) ||
             (nominal && phrase.role != english::Role::Object))
             continue;
         if (phrase.role == english::Role::Object) {
@@ -418,6 +417,12 @@ QString SentenceRenderer::predicateOfPhrases(Person &predicatePerson)
             if (!number.isEmpty() && subject != QLatin1String("it") && subject != QLatin1String("this") &&
                 subject != QLatin1String("that")) {
                 parts << number + QStringLiteral(" yaşında");
+                continue;
+            }
+            // A word that is an adjective too is the adjective after be: "she is right" → haklı.
+            const QString lower = phrase.text.toLower();
+            if (!lower.contains(u' ') && m_lexicon.hasClass(lower, QStringLiteral("sıfat"))) {
+                parts << turkishLower(m_lexicon.meaning(lower, {QStringLiteral("sıfat")}));
                 continue;
             }
             const NounPhrase noun =
@@ -463,15 +468,24 @@ struct AdjectiveFrame {
 const QHash<QString, AdjectiveFrame> &adjectiveFrames()
 {
     static const QHash<QString, AdjectiveFrame> table = {
-        {"afraid of", {"korkmak", true, Case::Ablative}},        {"scared of", {"korkmak", true, Case::Ablative}},
-        {"frightened of", {"korkmak", true, Case::Ablative}},    {"interested in", {"ilgilenmek", true, Case::Instrumental}},
-        {"tired of", {"bıkmış", false, Case::Ablative}},          {"bored with", {"sıkılmak", true, Case::Ablative}},
-        {"proud of", {"gurur duymak", true, Case::Instrumental}}, {"late for", {"geç kalmak", true, Case::Dative}},
-        {"good at", {"iyi", false, Case::Locative}},             {"bad at", {"kötü", false, Case::Locative}},
-        {"angry with", {"kızgın", false, Case::Dative}},         {"angry at", {"kızgın", false, Case::Dative}},
-        {"married to", {"evli", false, Case::Instrumental}},     {"different from", {"farklı", false, Case::Ablative}},
-        {"famous for", {"ünlü", false, Case::Instrumental}},     {"ready for", {"hazır", false, Case::Dative}},
-        {"similar to", {"benzer", false, Case::Dative}},         {"full of", {"dolu", false, Case::Nominative}},
+        {"afraid of", {"korkmak", true, Case::Ablative}},
+        {"scared of", {"korkmak", true, Case::Ablative}},
+        {"frightened of", {"korkmak", true, Case::Ablative}},
+        {"interested in", {"ilgilenmek", true, Case::Instrumental}},
+        {"tired of", {"bıkmış", false, Case::Ablative}},
+        {"bored with", {"sıkılmak", true, Case::Ablative}},
+        {"proud of", {"gurur duymak", true, Case::Instrumental}},
+        {"late for", {"geç kalmak", true, Case::Dative}},
+        {"good at", {"iyi", false, Case::Locative}},
+        {"bad at", {"kötü", false, Case::Locative}},
+        {"angry with", {"kızgın", false, Case::Dative}},
+        {"angry at", {"kızgın", false, Case::Dative}},
+        {"married to", {"evli", false, Case::Instrumental}},
+        {"different from", {"farklı", false, Case::Ablative}},
+        {"famous for", {"ünlü", false, Case::Instrumental}},
+        {"ready for", {"hazır", false, Case::Dative}},
+        {"similar to", {"benzer", false, Case::Dative}},
+        {"full of", {"dolu", false, Case::Nominative}},
     };
     return table;
 }
@@ -506,17 +520,17 @@ bool SentenceRenderer::renderAdjectiveFrame()
             // A state now is the aorist (köpeklerden korkar), then the past's -Iyordu.
             const bool future = m_sentence.tense >= english::Tense::Future;
             conjugation.tense = isPastTense(m_sentence.tense) ? Tense::PastProgressive
-                : future                                     ? Tense::Future
-                                                             : Tense::Aorist;
+                : future                                      ? Tense::Future
+                                                              : Tense::Aorist;
             m_objects << noun;
             m_result.verb = conjugate(frame->turkish, conjugation);
         } else {
             const CopulaTime time = copulaTime(m_sentence.tense, conjugation.modality);
             const QString predicate = noun + u' ' + frame->turkish;
             m_result.verb = time == CopulaTime::WithOlmak
-                ? conjugate(predicate + QStringLiteral(" olmak"), {Tense::Future, conjugation.person,
-                                                                   conjugation.negative, conjugation.question,
-                                                                   conjugation.modality})
+                ? conjugate(predicate + QStringLiteral(" olmak"),
+                            {Tense::Future, conjugation.person, conjugation.negative, conjugation.question,
+                             conjugation.modality})
                 : copula(predicate, conjugation.person, time == CopulaTime::Past, conjugation.negative,
                          conjugation.question);
         }
@@ -553,9 +567,10 @@ void SentenceRenderer::renderCopula()
         person = Person::ThirdSingular;
     if (m_clause == ClauseKind::When || m_clause == ClauseKind::While) {
         // "when I was young": gençken; "when I was five": beş yaşındayken.
-        m_result.verb = {predicate + suffix(predicate, QStringLiteral("(y)ken")),
-                         {{predicate, QString()}, {QStringLiteral("-") + suffix(predicate, QStringLiteral("(y)ken")),
-                                                   QStringLiteral("zarf-fiil")}}};
+        m_result.verb = {
+            predicate + suffix(predicate, QStringLiteral("(y)ken")),
+            {{predicate, QString()},
+             {QStringLiteral("-") + suffix(predicate, QStringLiteral("(y)ken")), QStringLiteral("zarf-fiil")}}};
         m_verbText = m_result.verb.text;
         return;
     }

@@ -130,8 +130,15 @@ WordLookup::VerbForm WordLookup::verbForm(const QString &lower) const
         return {lower.left(2) + (lower == QLatin1String("has") ? QStringLiteral("ve") : QString()),
                 Form::ThirdSingular};
     const bool verbRow = is(lower, DictionaryClass::Verb);
-    const std::optional<QString> pastBase = IrregularVerbTables::BaseOfPast(lower);
-    const std::optional<QString> participleBase = IrregularVerbTables::BaseOf(lower);
+    std::optional<QString> pastBase = IrregularVerbTables::BaseOfPast(lower);
+    std::optional<QString> participleBase = IrregularVerbTables::BaseOf(lower);
+    // The verb table lists "sent" as a base of its own too; read as a verb it is send's.
+    if (!verbRow && pastBase == lower)
+        for (const IrregularVerb &verb : kIrregularVerbs)
+            if (QLatin1String(verb.past) == lower && QLatin1String(verb.base) != lower) {
+                pastBase = participleBase = QString::fromLatin1(verb.base);
+                break;
+            }
     if (verbRow && !pastBase && !participleBase)
         return {lower, Form::Base};
     if (pastBase || participleBase) {

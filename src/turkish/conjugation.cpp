@@ -460,6 +460,7 @@ ConjugatedVerb subordinateVerb(const QString &infinitive, ClauseKind kind, Perso
     const Conjugation aoristOf{Tense::Aorist, person, negative, true, Modality::None};
     switch (kind) {
     case ClauseKind::When:
+    case ClauseKind::Since:
     case ClauseKind::That:
     case ClauseKind::ThatFuture: {
         // vardığımızda: -DIk, the possessive of the subject, the locative; kaybettiğini,
@@ -474,9 +475,12 @@ ConjugatedVerb subordinateVerb(const QString &infinitive, ClauseKind kind, Perso
             verb.softenLast();
         verb.suffix(QString::fromLatin1(possessives[int(person)]), personName(person));
         const bool third = person == Person::ThirdSingular || person == Person::ThirdPlural;
-        if (kind == ClauseKind::When)
+        if (kind == ClauseKind::When) {
             verb.suffix(third ? QStringLiteral("nDA") : QStringLiteral("DA"), QStringLiteral("zaman"));
-        else
+        } else if (kind == ClauseKind::Since) {
+            verb.suffix(third ? QStringLiteral("nDAn") : QStringLiteral("DAn"), QStringLiteral("ayrılma hâli"));
+            verb.leadingWord(QStringLiteral("beri"));
+        } else
             verb.suffix(third ? QStringLiteral("nI") : QStringLiteral("I"), QStringLiteral("belirtme hâli"));
         break;
     }

@@ -69,9 +69,9 @@ ConjugatedVerb conjugate(const QString &infinitive, const Conjugation &conjugati
 
 // The verb of a clause that hangs on another: when → -DIğIndA (vardığımızda), if → the
 // aorist with -sA (gelirse), before → -mAdAn önce, after → -DIktAn sonra, while → -ken
-// (okurken), until → -(y)AnA kadar, that → -DIğInI or -(y)AcAğInI.
+// (okurken), until → -(y)AnA kadar, since → -DIğIndAn beri, that → -DIğInI or -(y)AcAğInI.
 // That and ThatFuture: what is said or known, as an object (kaybettiğini, yağacağını).
-enum class ClauseKind { When, If, Before, After, While, Until, That, ThatFuture };
+enum class ClauseKind { When, If, Before, After, While, Until, Since, That, ThatFuture };
 ConjugatedVerb subordinateVerb(const QString &infinitive, ClauseKind kind, Person person, bool negative);
 
 // `predicate` with the copula "to be" in the present or the past: öğretmenim, evdeydin,

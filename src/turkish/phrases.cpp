@@ -106,7 +106,7 @@ const QHash<QString, QString> &indefinitePronouns()
 const QHash<QString, QString> &intensifiers()
 {
     static const QHash<QString, QString> table = {
-        {"very", "çok"},         {"so", "çok"},        {"too", "fazla"},
+        {"very", "çok"},         {"so", "bu kadar"},   {"too", "fazla"},
         {"really", "gerçekten"}, {"quite", "oldukça"}, {"extremely", "son derece"},
         {"rather", "oldukça"},
     };

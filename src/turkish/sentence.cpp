@@ -6,6 +6,7 @@
 #include "times.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace turkish {
@@ -71,7 +72,9 @@ std::vector<english::Phrase> phrasesForTurkish(const std::vector<english::Phrase
             const bool ofPhrase = phrase.preposition == QLatin1String("of") && last.role == english::Role::Object &&
                 isQuantity(lastLower);
             const bool intensified = intensifiers.contains(last.text.toLower()) &&
-                (phrase.role == english::Role::Object || phrase.role == english::Role::MannerAdverb);
+                (phrase.role == english::Role::Object || phrase.role == english::Role::MannerAdverb ||
+                 phrase.text.compare(QLatin1String("late"), Qt::CaseInsensitive) == 0 ||
+                 phrase.text.compare(QLatin1String("early"), Qt::CaseInsensitive) == 0);
             if (ofPhrase || intensified) {
                 last.text += u' ' + phrase.text;
                 last.end = phrase.end;
@@ -250,9 +253,16 @@ void SentenceRenderer::renderPhrases()
     m_places.removeAll(QString());
     m_manners.removeAll(QString());
     // The day before the hour: dün gece saat sekizde.
-    std::stable_partition(m_times.begin(), m_times.end(), [](const QString &time) {
-        return !time.startsWith(QStringLiteral("saat ")) && time != QStringLiteral("bu saatte");
-    });
+    // The day, then the hour, then a length counted up to it: dün gece saat sekizde; saat onda
+    // on iki saattir.
+    const auto rank = [](const QString &time) {
+        static const QRegularExpression counted(QStringLiteral("[dt][ıiuü]r$"));
+        if (counted.match(time).hasMatch())
+            return 2;
+        return time.startsWith(QStringLiteral("saat ")) || time == QStringLiteral("bu saatte") ? 1 : 0;
+    };
+    std::stable_sort(m_times.begin(), m_times.end(),
+                     [&](const QString &a, const QString &b) { return rank(a) < rank(b); });
     // "used to" says "once, no longer": eskiden, when no other time says when.
     if (m_sentence.verbGroup.usedTo && m_times.isEmpty())
         m_times << QStringLiteral("eskiden");
@@ -331,7 +341,7 @@ const QHash<QString, ClauseKind> &clauseKinds()
     static const QHash<QString, ClauseKind> kinds = {
         {"when", ClauseKind::When},   {"if", ClauseKind::If},       {"before", ClauseKind::Before},
         {"after", ClauseKind::After}, {"while", ClauseKind::While}, {"until", ClauseKind::Until},
-        {"till", ClauseKind::Until},
+        {"till", ClauseKind::Until},    {"since", ClauseKind::Since},
     };
     return kinds;
 }
@@ -346,21 +356,36 @@ bool SentenceRenderer::renderClause(const QString &english)
     const QStringList words = english::sentenceWords(english);
     if (words.size() < 3)
         return false;
-    const QString lead = words.front().toLower();
+    QString lead = words.front().toLower();
+    qsizetype leadWords = 1;
+    // "By the time you arrive": until you arrive, sen gelene kadar.
+    if (lead == QLatin1String("by") && words.size() > 4 && words[1].toLower() == QLatin1String("the") &&
+        words[2].toLower() == QLatin1String("time")) {
+        lead = QStringLiteral("until");
+        leadWords = 3;
+    }
     const bool because = lead == QLatin1String("because");
     if (!because && !clauseKinds().contains(lead))
         return false;
-    const english::SentenceAnalysis clause = english::analyseSentence(words.mid(1).join(u' '), m_rowsFor);
+    const english::SentenceAnalysis clause =
+        english::analyseSentence(words.mid(leadWords).join(u' '), m_rowsFor);
     if (clause.subject.isEmpty() || clause.verbGroup.verb < 0)
         return false;
     const std::optional<ClauseKind> kind =
         because ? std::nullopt : std::optional<ClauseKind>(clauseKinds().value(lead));
+    // "since I was born" counts the main verb's time up to now: doğduğumdan beri burada yaşıyorum.
+    m_forOrSince = m_forOrSince || kind == ClauseKind::Since;
     // A clause of its own is rendered without its end; its words join the word table.
     SentenceRenderer renderer(clause, m_rowsFor, kind, true);
     TurkishSentence turkish = renderer.render();
     for (const ChosenWord &word : turkish.words)
         m_lexicon.choose(word.english, word.turkish, word.wordClass);
     QString text = turkish.text;
+    // The main clause's own pronoun says who: ödevimi bitirdikten sonra (ben) televizyon izledim.
+    const QString clausePronoun = clause.subjectGroup.pronoun ? clause.subject.toLower() : QString();
+    if (!because && !clausePronoun.isEmpty() && clausePronoun == m_sentence.subject.toLower() &&
+        text.section(u' ', 0, 0) == pronoun(m_subject.person, Case::Nominative))
+        text = text.section(u' ', 1);
     if (because) {
         text.chop(1);  // its full stop
         m_becauseClause = QStringLiteral("çünkü ") + continuing(text, words.value(1));
@@ -458,16 +483,20 @@ TurkishSentence SentenceRenderer::assembled()
     // The weather comes after its time: bugün hava soğuk.
     const bool timeFirst = m_sentence.weatherIt;
     if (timeFirst)
-        parts << m_times;
+        parts << m_times << m_places;
     if (m_questionWordIsSubject)
         parts << questionWord(m_questionWord, false, false);
     else if (!m_subject.text.isEmpty())
         parts << m_subject.text;
     if (!timeFirst)
-        parts << m_times;
-    parts << m_places << m_objects << m_manners;
+        parts << m_times << m_places;
+    const bool whyEarly = m_questionWord == QLatin1String("why") && !m_questionWordIsPredicate;
+    parts << m_objects;
+    if (whyEarly)
+        parts << questionWordText();  // before how: bana neden öyle bakıyorsun
+    parts << m_manners;
     // The question word before the verb, and before a bare object that goes with the verb.
-    if (!m_questionWord.isEmpty() && !m_questionWordIsSubject && !m_questionWordIsPredicate)
+    if (!m_questionWord.isEmpty() && !m_questionWordIsSubject && !m_questionWordIsPredicate && !whyEarly)
         parts << questionWordText();
     parts << m_bareObjects;
     if (!m_verbText.isEmpty())
@@ -479,8 +508,11 @@ TurkishSentence SentenceRenderer::assembled()
     parts << m_joinedClause;
     parts.removeAll(QString());
     if (m_clause) {
-        // A clause keeps its subject only when it is no pronoun: Ali geldiğinde, geldiğimizde.
-        if (!m_sentence.subjectGroup.empty() && m_sentence.subjectGroup.pronoun && !parts.isEmpty() &&
+        // A clause whose verb names its person drops a pronoun subject (geldiğimizde,
+        // gelirsen); one whose verb does not keeps it (sen gelene kadar).
+        const bool personInVerb = m_clause == ClauseKind::When || m_clause == ClauseKind::Since ||
+            m_clause == ClauseKind::That || m_clause == ClauseKind::ThatFuture || m_clause == ClauseKind::If;
+        if (personInVerb && !m_sentence.subjectGroup.empty() && m_sentence.subjectGroup.pronoun && !parts.isEmpty() &&
             parts.front() == m_subject.text)
             parts.removeFirst();
         m_result.text = parts.join(u' ');

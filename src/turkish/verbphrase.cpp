@@ -654,7 +654,9 @@ void SentenceRenderer::renderPassive()
         m_verbText = m_lexicon.missing(m_sentence.verb);
         return;
     }
-    m_result.verb = conjugate(infinitive, m_result.conjugation);
+    m_result.verb = m_clause ? subordinateVerb(infinitive, *m_clause, m_result.conjugation.person,
+                                               m_result.conjugation.negative)
+                             : conjugate(infinitive, m_result.conjugation);
     m_verbText = m_result.verb.text;
 }
 

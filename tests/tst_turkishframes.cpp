@@ -144,6 +144,10 @@ void TestTurkishFrames::verbFrames_data()
         {"She likes to swim.", "O yüzmeyi sever."},
         {"It started to rain.", "Yağmur yağmaya başladı."},
         {"I want to sleep.", "Ben uyumak istiyorum."},
+        {"Would you like to come to our house on Sunday?", "Sen pazar günü evimize gelmek ister misin?"},
+        {"John will call you when he gets home.", "Eve vardığında John seni arayacak."},
+        {"I have already sent the email to John.", "Ben zaten John'a e-postayı gönderdim."},
+        {"Children shouldn't eat too much sugar.", "Çocuklar çok fazla şeker yememeliler."},
         {"He called his mother.", "O annesini aradı."},
         {"I asked the teacher.", "Ben öğretmene sordum."},
     });
@@ -220,7 +224,7 @@ void TestTurkishFrames::existenceAndCopula_data()
 {
     addRows({
         {"There are two cats in the kitchen.", "Mutfakta iki kedi var."},
-        {"There isn't any milk.", "Süt yok."},
+        {"There isn't any milk.", "Hiç süt yok."},
         {"There were many people at the party.", "Partide çok kişi vardı."},
         {"There will be a test tomorrow.", "Yarın bir sınav olacak."},
         {"How many students are there in your class?", "Sınıfında kaç öğrenci var?"},

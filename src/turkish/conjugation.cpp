@@ -503,6 +503,10 @@ ConjugatedVerb subordinateVerb(const QString &infinitive, ClauseKind kind, Perso
         aorist(verb, stem, verbInfinitive, aoristOf);
         verb.suffix(QStringLiteral("ken"), QStringLiteral("zarf-fiil"));
         break;
+    case ClauseKind::Infinitive:
+        verb.stem(stem, verbInfinitive);
+        verb.suffix(QStringLiteral("mAk"), QStringLiteral("mastar"));
+        break;
     case ClauseKind::Until:
         verb.stem(beforeBuffer(stem), verbInfinitive);
         verb.suffix(QStringLiteral("(y)AnA"), QStringLiteral("zarf-fiil"));

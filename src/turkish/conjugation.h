@@ -71,7 +71,8 @@ ConjugatedVerb conjugate(const QString &infinitive, const Conjugation &conjugati
 // aorist with -sA (gelirse), before → -mAdAn önce, after → -DIktAn sonra, while → -ken
 // (okurken), until → -(y)AnA kadar, since → -DIğIndAn beri, that → -DIğInI or -(y)AcAğInI.
 // That and ThatFuture: what is said or known, as an object (kaybettiğini, yağacağını).
-enum class ClauseKind { When, If, Before, After, While, Until, Since, That, ThatFuture };
+// Infinitive: the verb after "to" (gelmek), as the object of want, like, try, …
+enum class ClauseKind { When, If, Before, After, While, Until, Since, That, ThatFuture, Infinitive };
 ConjugatedVerb subordinateVerb(const QString &infinitive, ClauseKind kind, Person person, bool negative);
 
 // `predicate` with the copula "to be" in the present or the past: öğretmenim, evdeydin,

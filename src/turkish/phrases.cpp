@@ -106,9 +106,8 @@ const QHash<QString, QString> &indefinitePronouns()
 const QHash<QString, QString> &intensifiers()
 {
     static const QHash<QString, QString> table = {
-        {"very", "çok"},         {"so", "bu kadar"},   {"too", "fazla"},
-        {"really", "gerçekten"}, {"quite", "oldukça"}, {"extremely", "son derece"},
-        {"rather", "oldukça"},
+        {"very", "çok"},      {"so", "bu kadar"},          {"too", "fazla"},      {"really", "gerçekten"},
+        {"quite", "oldukça"}, {"extremely", "son derece"}, {"rather", "oldukça"},
     };
     return table;
 }
@@ -494,7 +493,11 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
 
     qsizetype next = 0;
     Determiner determiner{QString(), false, false, false, -1};
-    if (const auto found = determiners().constFind(words[0]); found != determiners().constEnd()) {
+    if (words.size() > 2 && words[0] == QLatin1String("too") &&
+        (words[1] == QLatin1String("much") || words[1] == QLatin1String("many"))) {
+        determiner = {QStringLiteral("çok fazla"), false, false, true, -1};  // too much sugar
+        next = 2;
+    } else if (const auto found = determiners().constFind(words[0]); found != determiners().constEnd()) {
         determiner = *found;
         ++next;
     }

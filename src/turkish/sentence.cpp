@@ -71,11 +71,14 @@ std::vector<english::Phrase> phrasesForTurkish(const std::vector<english::Phrase
             }
             const bool ofPhrase = phrase.preposition == QLatin1String("of") && last.role == english::Role::Object &&
                 isQuantity(lastLower);
-            const bool intensified = intensifiers.contains(last.text.toLower()) &&
+            // "too" + "much sugar": çok fazla şeker.
+            const bool tooMuch = lastLower == QLatin1String("too") && phrase.role == english::Role::Object &&
+                phrase.text.section(u' ', 0, 0).compare(QLatin1String("much"), Qt::CaseInsensitive) == 0;
+            const bool intensified = !tooMuch && intensifiers.contains(last.text.toLower()) &&
                 (phrase.role == english::Role::Object || phrase.role == english::Role::MannerAdverb ||
                  phrase.text.compare(QLatin1String("late"), Qt::CaseInsensitive) == 0 ||
                  phrase.text.compare(QLatin1String("early"), Qt::CaseInsensitive) == 0);
-            if (ofPhrase || intensified) {
+            if (ofPhrase || intensified || tooMuch) {
                 last.text += u' ' + phrase.text;
                 last.end = phrase.end;
                 last.role = ofPhrase ? english::Role::Object : phrase.role;
@@ -232,7 +235,10 @@ void SentenceRenderer::renderPhrases()
             continue;
         }
         switch (phrase.role) {
-        case english::Role::Object: renderObject(phrase); break;
+        case english::Role::Object:
+            if (!renderInfinitive(phrase))
+                renderObject(phrase);
+            break;
         case english::Role::TimeAdverb: renderTime(phrase); break;
         case english::Role::PlaceAdverb:
             if (timeOf(phrase).kind != english::TimeKind::None)
@@ -341,7 +347,7 @@ const QHash<QString, ClauseKind> &clauseKinds()
     static const QHash<QString, ClauseKind> kinds = {
         {"when", ClauseKind::When},   {"if", ClauseKind::If},       {"before", ClauseKind::Before},
         {"after", ClauseKind::After}, {"while", ClauseKind::While}, {"until", ClauseKind::Until},
-        {"till", ClauseKind::Until},    {"since", ClauseKind::Since},
+        {"till", ClauseKind::Until},  {"since", ClauseKind::Since},
     };
     return kinds;
 }
@@ -367,8 +373,7 @@ bool SentenceRenderer::renderClause(const QString &english)
     const bool because = lead == QLatin1String("because");
     if (!because && !clauseKinds().contains(lead))
         return false;
-    const english::SentenceAnalysis clause =
-        english::analyseSentence(words.mid(leadWords).join(u' '), m_rowsFor);
+    const english::SentenceAnalysis clause = english::analyseSentence(words.mid(leadWords).join(u' '), m_rowsFor);
     if (clause.subject.isEmpty() || clause.verbGroup.verb < 0)
         return false;
     const std::optional<ClauseKind> kind =

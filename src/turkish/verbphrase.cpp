@@ -153,8 +153,8 @@ void SentenceRenderer::chooseFrame()
         if (particle && (words.size() == 1 || m_lookup.is(words[1].toLower(), english::DictionaryClass::Adverb))) {
             m_particle = i;
             m_framePreposition = first;
-        } else if (isQuestionTime(phrase)) {
-            continue;  // "What time …?": the question's, no object
+        } else if (isQuestionTime(phrase) || isInfinitivePhrase(phrase)) {
+            continue;  // "What time …?": the question's; "to go": the verb's, no frame object
         } else if (phrase.role == english::Role::Object && !phrase.predicate && direct < 0) {
             direct = i;
         } else if (phrase.role == english::Role::Object && !phrase.predicate && direct == i - 1 &&
@@ -169,6 +169,20 @@ void SentenceRenderer::chooseFrame()
             prepositional = i;
         }
     }
+    // "get home", "arrive home": a place adverb is the place a motion verb's frame asks for.
+    if (m_particle < 0 && direct < 0 && prepositional < 0)
+        for (qsizetype i = 0; i < count; ++i) {
+            const english::Phrase &phrase = m_phrases[std::size_t(i)];
+            const QString lower = phrase.text.toLower();
+            const auto placeFrame = findVerbFrame(m_verbBase, QString(), QString(), QStringLiteral("place"), true);
+            if (phrase.role == english::Role::PlaceAdverb && english::inList(english::WordList::PlaceAdverb, lower) &&
+                placeFrame && placeFrame->object == QLatin1String("place")) {
+                m_frame = placeFrame;
+                m_frameObject = i;
+                m_lexicon.choose(m_verbBase, m_frame->turkish, QStringLiteral("fiil"));
+                return;
+            }
+        }
     if (m_particle < 0 && direct < 0 && prepositional >= 0) {
         m_frameObject = prepositional;
         m_framePreposition = m_phrases[std::size_t(prepositional)].preposition;
@@ -219,8 +233,8 @@ void SentenceRenderer::renderFramedObject(const english::Phrase &phrase)
     case ObjectMarking::Locative:
     case ObjectMarking::Ablative:
     case ObjectMarking::Instrumental: {
-        // "stay at home": a place adverb keeps its own Turkish (evde).
-        if (!phrase.preposition.isEmpty() && english::inList(english::WordList::PlaceAdverb, text.toLower())) {
+        // "stay at home", "get home": a place adverb keeps its own Turkish (evde, eve).
+        if (english::inList(english::WordList::PlaceAdverb, text.toLower())) {
             m_places << adverbial(phrase.text, false, m_lexicon);
             return;
         }
@@ -251,26 +265,42 @@ void SentenceRenderer::renderFramedObject(const english::Phrase &phrase)
     }
 }
 
-// "want to go home", "would like to play football": the verb after "to" is the object,
-// in its infinitive (gitmek ister), with its own object before it (futbol oynamak).
-bool SentenceRenderer::renderInfinitive(const english::Phrase &phrase)
+// "want to go home", "would like to come to our house on Sunday": the verb after "to" is
+// the object, in its infinitive (eve gitmek ister), read as a clause of its own with its
+// own objects and times (pazar günü bizim evimize gelmek).
+bool SentenceRenderer::isInfinitivePhrase(const english::Phrase &phrase) const
 {
-    if (phrase.preposition != QLatin1String("to") || !english::inList(english::WordList::ToInfinitiveVerb, m_verbBase))
+    const bool wouldLike = m_sentence.verbGroup.modal == QLatin1String("would") && m_verbBase == QLatin1String("like");
+    if (phrase.preposition != QLatin1String("to") ||
+        !(wouldLike || english::inList(english::WordList::ToInfinitiveVerb, m_verbBase)))
         return false;
     const QStringList words = english::sentenceWords(phrase.text);
     if (words.size() < 2)
         return false;
+    // After want, like, try, … "to" + a verb's base is the infinitive, a noun too or not
+    // ("to swim", "to work").
     const QString verb = words[1].toLower();
-    if (english::verbBase(verb, m_rowsFor) != verb)
+    return m_lookup.verbForm(verb).form == english::WordLookup::Form::Base;
+}
+
+bool SentenceRenderer::renderInfinitive(const english::Phrase &phrase)
+{
+    if (!isInfinitivePhrase(phrase))
         return false;
-    const QString infinitive = m_lexicon.verbMeaning(verb, words.size() > 2);
-    if (infinitive.isEmpty())
+    const QStringList words = english::sentenceWords(phrase.text);
+    const english::SentenceAnalysis clause =
+        english::analyseSentence(QStringLiteral("they ") + words.mid(1).join(u' '), m_rowsFor);
+    TurkishSentence turkish = SentenceRenderer(clause, m_rowsFor, ClauseKind::Infinitive, true).render();
+    if (turkish.text.isEmpty())
         return false;
-    QString object;
-    if (words.size() > 2)
-        object = nounPhrase(words.mid(2).join(u' '), Case::Accusative, true, m_lexicon).text + u' ';
+    for (const ChosenWord &word : turkish.words)
+        m_lexicon.choose(word.english, word.turkish, word.wordClass);
+    QStringList parts = turkish.text.split(u' ');
+    if (parts.size() > 1 && parts.front() == QStringLiteral("onlar"))
+        parts.removeFirst();
+    parts.back() = verbalNoun(parts.back());
     m_hasObject = true;
-    m_bareObjects << object + verbalNoun(infinitive);
+    m_bareObjects << parts.join(u' ');
     return true;
 }
 
@@ -654,9 +684,9 @@ void SentenceRenderer::renderPassive()
         m_verbText = m_lexicon.missing(m_sentence.verb);
         return;
     }
-    m_result.verb = m_clause ? subordinateVerb(infinitive, *m_clause, m_result.conjugation.person,
-                                               m_result.conjugation.negative)
-                             : conjugate(infinitive, m_result.conjugation);
+    m_result.verb = m_clause
+        ? subordinateVerb(infinitive, *m_clause, m_result.conjugation.person, m_result.conjugation.negative)
+        : conjugate(infinitive, m_result.conjugation);
     m_verbText = m_result.verb.text;
 }
 
@@ -686,9 +716,16 @@ void SentenceRenderer::renderExistence()
     if (m_sentence.existential) {
         for (const english::Phrase &phrase : m_phrases)
             if (phrase.role == english::Role::Object && m_questionNoun.isEmpty()) {
+                // "There aren't any taxis": hiç taksi yok, the noun bare and singular.
+                const bool any =
+                    phrase.text.section(u' ', 0, 0).compare(QLatin1String("any"), Qt::CaseInsensitive) == 0;
+                const bool negativeOrQuestion = negative || m_sentence.question;
                 const QString text =
-                    negative || m_sentence.question ? withoutAny(withoutIndefiniteArticle(phrase.text)) : phrase.text;
-                m_possessed = nounPhrase(text, Case::Nominative, false, m_lexicon).text;
+                    negativeOrQuestion ? withoutAny(withoutIndefiniteArticle(phrase.text)) : phrase.text;
+                m_possessed =
+                    nounPhrase(text, Case::Nominative, negativeOrQuestion && !text.contains(u' '), m_lexicon).text;
+                if (any && negative)
+                    m_possessed = QStringLiteral("hiç ") + m_possessed;
             }
         m_objects.clear();
         m_bareObjects.clear();

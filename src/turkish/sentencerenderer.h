@@ -1,6 +1,7 @@
 // The renderer behind renderTurkish: the parts of one read sentence in Turkish. sentence.cpp
 // puts the sentence together (subject, phrases, order); verbphrase.cpp renders the verb
-// with its frame and object, the copula, and "there is" and "have" as var/yok.
+// with its frame and object; predicates.cpp the copula, the passive, and "there is" and
+// "have" as var/yok; clauses.cpp the clauses beyond the first.
 #pragma once
 
 #include "sentence.h"
@@ -10,6 +11,12 @@
 #include <optional>
 
 namespace turkish {
+
+// The English phrase without its article, its "any" or its preposition, for the renderer's
+// files: "a book" → book, "any eggs" → eggs, "to the teacher" → the teacher.
+QString withoutIndefiniteArticle(const QString &text);
+QString withoutAny(const QString &text);
+QString afterPreposition(const english::Phrase &phrase);
 
 class SentenceRenderer {
 public:

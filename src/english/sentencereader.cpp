@@ -47,6 +47,20 @@ bool SentenceReader::isName(qsizetype i) const
     if (i >= m_end)
         return false;
     const Word &word = m_words[std::size_t(i)];
+    // "Can is talking", "Peter has given", "Can got on the bus": first, a capitalised word that
+    // is no noun, before a finite verb, can only be the subject's name.
+    if (i == 0 && !word.typed.isEmpty() && word.typed.front().isUpper() && word.lower != QLatin1String("i") &&
+        !pronounInfo(word.lower) && !inList(WordList::Determiner, word.lower) &&
+        !inList(WordList::QuestionWord, word.lower) && !pronounInfo(at(1))) {
+        const QString next = at(1);
+        const Form form = m_lookup.verbForm(next).form;
+        const bool finite = isBeForm(next) || isHaveForm(next) || isDoForm(next) ||
+            (inList(WordList::Modal, next) && next != word.lower) || form == Form::Past || form == Form::PastOrParticiple ||
+            form == Form::ThirdSingular;
+        const bool verbOnly = !is(0, DictionaryClass::Noun) && m_lookup.verbForm(word.lower).form == Form::Base;
+        if (finite && (isAuxiliaryWord(word.lower) || verbOnly))
+            return true;
+    }
     if (word.typed.isEmpty() || !word.typed.front().isUpper() || word.lower == QLatin1String("i") ||
         pronounInfo(word.lower) || inList(WordList::Determiner, word.lower) ||
         inList(WordList::QuestionWord, word.lower) || isAuxiliaryWord(word.lower) ||
@@ -68,12 +82,14 @@ bool SentenceReader::isName(qsizetype i) const
 bool SentenceReader::isVerbGroupWord(qsizetype i) const
 {
     const QString word = at(i);
-    return isAuxiliaryWord(word) || word == QLatin1String("not");
+    return (isAuxiliaryWord(word) && !(i == 0 && isName(i))) || word == QLatin1String("not");
 }
 
 bool SentenceReader::startsNounGroup(qsizetype i) const
 {
     const QString word = at(i);
+    if (isAuxiliaryWord(word) && isName(i))
+        return true;  // "Can got on the bus": Can
     if (word.isEmpty() || word == QLatin1String("not") || isAuxiliaryWord(word) ||
         inList(WordList::Preposition, word) || inList(WordList::QuestionWord, word))
         return false;
@@ -300,7 +316,7 @@ void SentenceReader::readQuestionStart()
     qsizetype after = start + 1;
     while (at(after) == QLatin1String("not"))
         ++after;
-    if (isAuxiliaryWord(at(start)) && startsNounGroup(after) && !isVerbAfterAuxiliary(after)) {
+    if (isAuxiliaryWord(at(start)) && !isName(start) && startsNounGroup(after) && !isVerbAfterAuxiliary(after)) {
         m_s.question = true;
         m_s.inverted = true;
         takeAuxiliary();

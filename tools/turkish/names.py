@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes src/turkish/data/names.tsv: names that are also common nouns of the dictionary
-(John: john "tuvalet", Bill, Mark, Rose), so that a sentence's first word, written with a
-capital anyway, is read as the name. From the capitalised words of Debian's wamerican and
-wbritish word lists whose lower-case form is a noun of the bundled dictionary without a
-capitalised row of its own.
+"""Writes src/turkish/data/names.tsv: names that are also common words of the dictionary
+(John: john "tuvalet", Bill, Mark, Peter, Can), so that a sentence's first word, written with
+a capital anyway, is read as the name. From the capitalised words of Debian's wamerican and
+wbritish word lists whose lower-case form is a noun or a verb of the bundled dictionary
+without a capitalised row of its own.
 
     python3 tools/turkish/names.py > src/turkish/data/names.tsv
 """
@@ -22,7 +22,7 @@ def main():
         for row in csv.reader(f, delimiter="\t"):
             if len(row) >= 3:
                 spellings.add(row[0])
-                if row[2] == "isim":
+                if row[2] in ("isim", "fiil"):
                     nouns.add(row[0])
     names = set()
     for path in LISTS:

@@ -16,7 +16,9 @@ namespace {
 // English word it starts from is a name typed with its capital (Türkiye, Ali).
 QString continuing(const QString &turkish, const QString &firstEnglishWord)
 {
-    const bool name = !firstEnglishWord.isEmpty() && firstEnglishWord.front().isUpper() && firstEnglishWord != "I";
+    const QString lower = firstEnglishWord.toLower();
+    const bool name = !firstEnglishWord.isEmpty() && firstEnglishWord.front().isUpper() && !english::pronounInfo(lower) &&
+        !english::inList(english::WordList::Determiner, lower) && lower != QLatin1String("there");
     return name ? turkish : turkishLower(turkish.left(1)) + turkish.mid(1);
 }
 

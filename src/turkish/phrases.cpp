@@ -3,6 +3,7 @@
 
 #include "englishwords.h"
 #include "phonology.h"
+#include "times.h"
 #include "sentenceanalysis.h"
 
 #include <QHash>
@@ -461,8 +462,12 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
     }
     if (const auto indefinite = indefinitePronouns().constFind(words.join(u' '));
         indefinite != indefinitePronouns().cend()) {
-        // everyone → herkes, something → bir şey, nobody → kimse
-        phrase.text = inflect(*indefinite, {asObject ? Case::Accusative : grammaticalCase, false, {}, false});
+        // everyone → herkes, something → bir şey, nobody → kimse; an object "bir şey" and
+        // "biri" stand bare (bir şey getir), "herkes" and "her şey" take the accusative.
+        const bool bareObject = indefinite->startsWith(QStringLiteral("bir")) || indefinite->startsWith(QStringLiteral("hiç")) ||
+            *indefinite == QStringLiteral("kimse");
+        const Case objectCase = bareObject ? Case::Nominative : Case::Accusative;
+        phrase.text = inflect(*indefinite, {asObject ? objectCase : grammaticalCase, false, {}, false});
         phrase.definite = true;
         lexicon.choose(words.join(u' '), *indefinite, QStringLiteral("zamir"));
         return phrase;
@@ -500,6 +505,9 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
     } else if (const auto found = determiners().constFind(words[0]); found != determiners().constEnd()) {
         determiner = *found;
         ++next;
+    } else if (const QString number = turkishNumber(words[0]); !number.isEmpty() && words.size() > 1) {
+        determiner = {number, false, false, true, -1};  // twenty-five students: yirmi beş öğrenci
+        ++next;
     }
     QStringList turkish;
     if (!determiner.turkish.isEmpty())
@@ -526,7 +534,7 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
 
     HeadMeaning head = headMeaning(words[next], next < original.size() ? original[next] : words[next], lexicon);
     phrase.bare = next == 0 && !head.proper;
-    phrase.definite = determiner.definite || determiner.possessor >= 0 || head.proper;
+    phrase.definite = determiner.definite || determiner.possessor >= 0 || head.proper || possessor.has_value();
     const bool countedByNumber = determiner.numeral || (asObject && phrase.bare && !phrase.definite);
     NounForm form;
     form.plural = head.plural && !countedByNumber;

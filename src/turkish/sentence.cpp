@@ -78,7 +78,10 @@ std::vector<english::Phrase> phrasesForTurkish(const std::vector<english::Phrase
                 (phrase.role == english::Role::Object || phrase.role == english::Role::MannerAdverb ||
                  phrase.text.compare(QLatin1String("late"), Qt::CaseInsensitive) == 0 ||
                  phrase.text.compare(QLatin1String("early"), Qt::CaseInsensitive) == 0);
-            if (ofPhrase || intensified || tooMuch) {
+            // "twenty-five" + "students": one object.
+            const bool counted = last.role == english::Role::Object && phrase.role == english::Role::Object &&
+                !turkishNumber(lastLower).isEmpty();
+            if (ofPhrase || intensified || tooMuch || counted) {
                 last.text += u' ' + phrase.text;
                 last.end = phrase.end;
                 last.role = ofPhrase ? english::Role::Object : phrase.role;
@@ -265,7 +268,7 @@ void SentenceRenderer::renderPhrases()
         static const QRegularExpression counted(QStringLiteral("[dt][ıiuü]r$"));
         if (counted.match(time).hasMatch())
             return 2;
-        return time.startsWith(QStringLiteral("saat ")) || time == QStringLiteral("bu saatte") ? 1 : 0;
+        return time.contains(QStringLiteral("saat ")) || time == QStringLiteral("bu saatte") ? 1 : 0;
     };
     std::stable_sort(m_times.begin(), m_times.end(),
                      [&](const QString &a, const QString &b) { return rank(a) < rank(b); });

@@ -112,7 +112,7 @@ const QHash<QString, QString> &timeWords()
         {"this time next week", "gelecek hafta bu saatte"},
         {"at this time yesterday", "dün bu saatte"},
         {"at this time tomorrow", "yarın bu saatte"},
-        {"at this time", "bu saatte"},
+        {"at this time", "bu saatte"},    {"at the moment", "şu anda"},  {"earlier", "daha erken"},
     };
     return table;
 }
@@ -169,10 +169,17 @@ QString clockTime(const QStringList &w, qsizetype &used)
         return {};
     ++i;
     static const QSet<QString> marks = {"o'clock", "am", "pm", "a.m.", "p.m."};
-    if (i < w.size() && marks.contains(w[i]))
+    // 10 a.m. → sabah saat on; 7 p.m. → akşam saat yedi (1 to 5 p.m.: öğleden sonra).
+    QString part;
+    if (i < w.size() && marks.contains(w[i])) {
+        if (w[i].startsWith(u'a'))
+            part = QStringLiteral("sabah ");
+        else if (w[i].startsWith(u'p'))
+            part = value && *value >= 1 && *value <= 5 ? QStringLiteral("öğleden sonra ") : QStringLiteral("akşam ");
         ++i;
+    }
     used = i;
-    return QStringLiteral("saat ") + hour + (half ? QStringLiteral(" buçuk") : QString());
+    return part + QStringLiteral("saat ") + hour + (half ? QStringLiteral(" buçuk") : QString());
 }
 
 // The Turkish of a noun phrase of time: "Monday" → pazartesi, "the morning" → sabah, "two
@@ -208,6 +215,8 @@ QString timeNounPhrase(const QStringList &w)
             break;
         }
     }
+    if (turkish.size() >= 2 && turkish.last() == QStringLiteral("uzun") && turkish[turkish.size() - 2] == QStringLiteral("bir"))
+        turkish.removeAt(turkish.size() - 2);  // a long time: uzun zaman
     if (i >= w.size())
         return {};
     const QString noun = timeNoun(w[i]);
@@ -270,7 +279,8 @@ QString withPreposition(const QString &preposition, const QStringList &rest, con
                         bool perfect)
 {
     qsizetype used = 0;
-    const QString clock = clockTime(rest, used);
+    static const QSet<QString> clockPrepositions = {"at", "by", "until", "till", "before", "after", "from", "since"};
+    const QString clock = clockPrepositions.contains(preposition) ? clockTime(rest, used) : QString();
     // "at nine tonight": bu gece saat dokuzda.
     if (!clock.isEmpty() && used < rest.size() && preposition == QLatin1String("at")) {
         const QString day = timeNounPhrase(rest.mid(used));
@@ -336,6 +346,12 @@ QString turkishNumber(const QString &lower)
     };
     if (const auto word = words.constFind(lower); word != words.cend())
         return *word;
+    // twenty-five → yirmi beş
+    if (const qsizetype hyphen = lower.indexOf(u'-'); hyphen > 0) {
+        const QString tens = words.value(lower.left(hyphen)), units = words.value(lower.mid(hyphen + 1));
+        if (!tens.isEmpty() && !units.isEmpty())
+            return tens + u' ' + units;
+    }
     if (!lower.isEmpty() && lower.front().isDigit() && english::numberValue(lower))
         return lower;
     return {};

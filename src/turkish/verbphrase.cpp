@@ -308,6 +308,16 @@ void SentenceRenderer::renderObject(const english::Phrase &phrase)
             m_questionNoun = inflect(turkishLower(noun.text), {Case::Accusative, false, Person::ThirdSingular, false});
         return;
     }
+    // "anything", "anyone" in a negative: hiçbir şey, kimse.
+    if (m_sentence.negative) {
+        static const QHash<QString, QString> none = {{"anything", "hiçbir şey"}, {"anyone", "kimse"},
+                                                     {"anybody", "kimse"}};
+        if (const auto word = none.constFind(phrase.text.toLower()); word != none.cend()) {
+            m_bareObjects << *word;
+            m_lexicon.choose(phrase.text.toLower(), *word, QStringLiteral("zamir"));
+            return;
+        }
+    }
     // After "ever" and "never" an indefinite object goes bare: hiç aslan gördün mü.
     QString text = (m_ever || m_never) ? withoutIndefiniteArticle(phrase.text) : phrase.text;
     // An instrument played and a language learnt or spoken stand bare: gitar çalmak,

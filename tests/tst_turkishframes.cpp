@@ -146,7 +146,7 @@ void TestTurkishFrames::verbFrames_data()
         {"I want to sleep.", "Ben uyumak istiyorum."},
         {"Would you like to come to our house on Sunday?", "Sen pazar günü evimize gelmek ister misin?"},
         {"John will call you when he gets home.", "Eve vardığında John seni arayacak."},
-        {"I have already sent the email to John.", "Ben zaten John'a e-postayı gönderdim."},
+        {"I have already sent the email to John.", "Ben zaten e-postayı John'a gönderdim."},
         {"Children shouldn't eat too much sugar.", "Çocuklar çok fazla şeker yememeliler."},
         {"He called his mother.", "O annesini aradı."},
         {"I asked the teacher.", "Ben öğretmene sordum."},
@@ -263,7 +263,7 @@ void TestTurkishFrames::clauses_data()
         {"When we arrived, the film had already started.", "Vardığımızda film zaten başlamıştı."},
         {"I was reading when she called.", "Aradığında ben okuyordum."},
         {"If it rains, we will stay at home.", "Yağmur yağarsa biz evde kalacağız."},
-        {"I stayed at home because I was ill.", "Ben evde kaldım çünkü ben hastaydım."},
+        {"I stayed at home because I was ill.", "Ben evde kaldım çünkü hastaydım."},
         {"After I finished my homework, I watched TV.", "Ödevimi bitirdikten sonra ben televizyon izledim."},
         {"I will wait until you come.", "Sen gelene kadar ben bekleyeceğim."},
         {"I have lived here since I was born.", "Doğduğumdan beri ben burada yaşıyorum."},
@@ -276,6 +276,11 @@ void TestTurkishFrames::clauses_data()
         {"We stayed at home because of the rain.", "Biz evde yağmur yüzünden kaldık."},
         {"We got off the bus in front of the hospital.", "Biz hastanenin önünde otobüsten indik."},
         {"She sat next to me.", "O benim yanımda oturdu."},
+        {"Will you help me with my homework?", "Sen bana ödevimde yardım edecek misin?"},
+        {"She talked to me about the film.", "O benimle film hakkında konuştu."},
+        {"Haven't you met my cousin before?", "Sen daha önce kuzenimle tanışmadın mı?"},
+        {"There were twenty-five students in our class last year.", "Geçen yıl sınıfımızda yirmi beş öğrenci vardı."},
+        {"Can got on the wrong bus this morning.", "Can bu sabah yanlış otobüse bindi."},
     });
 }
 

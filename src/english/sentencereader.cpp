@@ -55,8 +55,8 @@ bool SentenceReader::isName(qsizetype i) const
         const QString next = at(1);
         const Form form = m_lookup.verbForm(next).form;
         const bool finite = isBeForm(next) || isHaveForm(next) || isDoForm(next) ||
-            (inList(WordList::Modal, next) && next != word.lower) || form == Form::Past || form == Form::PastOrParticiple ||
-            form == Form::ThirdSingular;
+            (inList(WordList::Modal, next) && next != word.lower) || form == Form::Past ||
+            form == Form::PastOrParticiple || form == Form::ThirdSingular;
         const bool verbOnly = !is(0, DictionaryClass::Noun) && m_lookup.verbForm(word.lower).form == Form::Base;
         if (finite && (isAuxiliaryWord(word.lower) || verbOnly))
             return true;

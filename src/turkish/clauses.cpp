@@ -17,8 +17,9 @@ namespace {
 QString continuing(const QString &turkish, const QString &firstEnglishWord)
 {
     const QString lower = firstEnglishWord.toLower();
-    const bool name = !firstEnglishWord.isEmpty() && firstEnglishWord.front().isUpper() && !english::pronounInfo(lower) &&
-        !english::inList(english::WordList::Determiner, lower) && lower != QLatin1String("there");
+    const bool name = !firstEnglishWord.isEmpty() && firstEnglishWord.front().isUpper() &&
+        !english::pronounInfo(lower) && !english::inList(english::WordList::Determiner, lower) &&
+        lower != QLatin1String("there");
     return name ? turkish : turkishLower(turkish.left(1)) + turkish.mid(1);
 }
 
@@ -68,8 +69,8 @@ bool SentenceRenderer::renderClause(const QString &english)
     QString text = turkish.text;
     // The main clause's own pronoun says who: ödevimi bitirdikten sonra (ben) televizyon izledim.
     const QString clausePronoun = clause.subjectGroup.pronoun ? clause.subject.toLower() : QString();
-    if (!because && !clausePronoun.isEmpty() && clausePronoun == m_sentence.subject.toLower() &&
-        text.section(u' ', 0, 0) == pronoun(m_subject.person, Case::Nominative))
+    if (!clausePronoun.isEmpty() && clausePronoun == m_sentence.subject.toLower() &&
+        turkishLower(text.section(u' ', 0, 0)) == pronoun(m_subject.person, Case::Nominative))
         text = text.section(u' ', 1);
     if (because) {
         text.chop(1);  // its full stop

@@ -3,8 +3,8 @@
 
 #include "englishwords.h"
 #include "phonology.h"
-#include "times.h"
 #include "sentenceanalysis.h"
+#include "times.h"
 
 #include <QHash>
 #include <QLocale>
@@ -281,6 +281,13 @@ Lexicon::Lexicon(english::RowsFor rowsFor)
 
 bool isQuantity(const QString &lower) { return quantities().contains(lower); }
 
+bool startsWithCompoundPreposition(const QString &english)
+{
+    const QString lower = english.toLower();
+    return std::any_of(compoundPrepositions().begin(), compoundPrepositions().end(),
+                       [&](const CompoundPreposition &compound) { return lower.startsWith(compound.english + u' '); });
+}
+
 QString Lexicon::singularOf(const QString &word) const { return m_lookup.singularOf(word); }
 
 QString Lexicon::turkishName(const QString &written)
@@ -464,8 +471,8 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
         indefinite != indefinitePronouns().cend()) {
         // everyone → herkes, something → bir şey, nobody → kimse; an object "bir şey" and
         // "biri" stand bare (bir şey getir), "herkes" and "her şey" take the accusative.
-        const bool bareObject = indefinite->startsWith(QStringLiteral("bir")) || indefinite->startsWith(QStringLiteral("hiç")) ||
-            *indefinite == QStringLiteral("kimse");
+        const bool bareObject = indefinite->startsWith(QStringLiteral("bir")) ||
+            indefinite->startsWith(QStringLiteral("hiç")) || *indefinite == QStringLiteral("kimse");
         const Case objectCase = bareObject ? Case::Nominative : Case::Accusative;
         phrase.text = inflect(*indefinite, {asObject ? objectCase : grammaticalCase, false, {}, false});
         phrase.definite = true;

@@ -78,6 +78,9 @@ QString adverbial(const QString &english, bool durationAsSince, Lexicon &lexicon
 // Whether `lower` counts or measures what follows "of" ("a cup", "a lot").
 bool isQuantity(const QString &lower);
 
+// Whether a phrase starts with a preposition of several words ("in front of the hospital").
+bool startsWithCompoundPreposition(const QString &english);
+
 // The Turkish of an English question word ("what" → "ne", "how many" → "kaç").
 QString questionWord(const QString &english, bool motionVerb, bool asObject);
 

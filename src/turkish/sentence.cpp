@@ -244,12 +244,16 @@ void SentenceRenderer::renderPhrases()
             break;
         case english::Role::TimeAdverb: renderTime(phrase); break;
         case english::Role::PlaceAdverb:
+            if (renderSecondObject(phrase))
+                break;
             if (timeOf(phrase).kind != english::TimeKind::None)
                 renderTime(phrase);  // "on Sundays" after a predicate
             else if (!renderInfinitive(phrase))
                 m_places << adverbial(phrase.text, m_perfect, m_lexicon);
             break;
         case english::Role::MannerAdverb:
+            if (renderSecondObject(phrase))
+                break;
             // "by six" is a time when the reading could not tell.
             if (const english::TimeExpression time = timeOf(phrase); time.kind != english::TimeKind::None)
                 renderTime(phrase);

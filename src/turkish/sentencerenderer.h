@@ -43,6 +43,7 @@ private:
     QString objectKind(const english::Phrase &phrase, const QString &noun) const;
     void renderFramedObject(const english::Phrase &phrase);
     void renderObject(const english::Phrase &phrase);
+    bool renderSecondObject(const english::Phrase &phrase);
     bool isInfinitivePhrase(const english::Phrase &phrase) const;
     bool renderInfinitive(const english::Phrase &phrase);
     QString verbalNoun(const QString &infinitive) const;

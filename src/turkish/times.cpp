@@ -112,7 +112,9 @@ const QHash<QString, QString> &timeWords()
         {"this time next week", "gelecek hafta bu saatte"},
         {"at this time yesterday", "dün bu saatte"},
         {"at this time tomorrow", "yarın bu saatte"},
-        {"at this time", "bu saatte"},    {"at the moment", "şu anda"},  {"earlier", "daha erken"},
+        {"at this time", "bu saatte"},
+        {"at the moment", "şu anda"},
+        {"earlier", "daha erken"},
     };
     return table;
 }
@@ -215,7 +217,8 @@ QString timeNounPhrase(const QStringList &w)
             break;
         }
     }
-    if (turkish.size() >= 2 && turkish.last() == QStringLiteral("uzun") && turkish[turkish.size() - 2] == QStringLiteral("bir"))
+    if (turkish.size() >= 2 && turkish.last() == QStringLiteral("uzun") &&
+        turkish[turkish.size() - 2] == QStringLiteral("bir"))
         turkish.removeAt(turkish.size() - 2);  // a long time: uzun zaman
     if (i >= w.size())
         return {};

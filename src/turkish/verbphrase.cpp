@@ -167,6 +167,14 @@ void SentenceRenderer::chooseFrame()
         m_frame = findVerbFrame(m_verbBase, m_framePreposition, QString(),
                                 m_questionWord == QLatin1String("what") ? QString() : QStringLiteral("person"), true)
                       .value_or(*m_frame);
+    // "Have you ever met …?", "met her before": meeting someone for the first time is tanışmak.
+    const bool firstMeeting = m_verbBase == QLatin1String("meet") && m_frame->turkish == QStringLiteral("buluşmak") &&
+        (m_ever || m_never || std::any_of(m_phrases.begin(), m_phrases.end(), [](const english::Phrase &phrase) {
+                                  return phrase.text.compare(QLatin1String("before"), Qt::CaseInsensitive) == 0 ||
+                                      phrase.preposition == QLatin1String("before");
+                              }));
+    if (firstMeeting)
+        m_frame->turkish = QStringLiteral("tanışmak");
     m_lexicon.choose(m_verbBase, m_frame->turkish, QStringLiteral("fiil"));
 }
 
@@ -222,6 +230,42 @@ void SentenceRenderer::renderFramedObject(const english::Phrase &phrase)
         return;
     }
     }
+}
+
+// A second object the verb links with a preposition of its own frames: "help me with my
+// homework" → bana ödevimde yardım et; "talk to him about the film" → onunla film hakkında.
+bool SentenceRenderer::renderSecondObject(const english::Phrase &phrase)
+{
+    if (phrase.preposition.isEmpty() || phrase.preposition == m_framePreposition ||
+        !takesPreposition(m_verbBase, phrase.preposition) || startsWithCompoundPreposition(phrase.text))
+        return false;
+    const QString noun = headNoun(phrase);
+    const std::optional<VerbFrame> frame =
+        findVerbFrame(m_verbBase, phrase.preposition, noun, objectKind(phrase, noun), true);
+    static const QHash<ObjectMarking, Case> cases = {{ObjectMarking::Dative, Case::Dative},
+                                                     {ObjectMarking::Locative, Case::Locative},
+                                                     {ObjectMarking::Ablative, Case::Ablative},
+                                                     {ObjectMarking::Instrumental, Case::Instrumental}};
+    if (!frame ||
+        (!cases.contains(frame->marking) && frame->marking != ObjectMarking::For &&
+         frame->marking != ObjectMarking::About))
+        return false;
+    // It stands among the objects, a pronoun first (ona kitabı veriyorum, bana ödevimde
+    // yardım et), before a bare object (annesine bir mektup yazdı); a means after the goal
+    // (okula otobüsle gider).
+    const QString text = afterPreposition(phrase);
+    const bool postposition = frame->marking == ObjectMarking::For || frame->marking == ObjectMarking::About;
+    const QString turkish = postposition
+        ? adverbial((frame->marking == ObjectMarking::For ? QStringLiteral("for ") : QStringLiteral("about ")) + text,
+                    false, m_lexicon)
+        : nounPhrase(text, cases.value(frame->marking), false, m_lexicon).text;
+    if (frame->marking == ObjectMarking::Instrumental)
+        m_manners << turkish;
+    else if (english::pronounInfo(text.toLower()))
+        m_objects.prepend(turkish);
+    else
+        m_objects << turkish;
+    return true;
 }
 
 // "want to go home", "would like to come to our house on Sunday": the verb after "to" is
@@ -310,8 +354,8 @@ void SentenceRenderer::renderObject(const english::Phrase &phrase)
     }
     // "anything", "anyone" in a negative: hiçbir şey, kimse.
     if (m_sentence.negative) {
-        static const QHash<QString, QString> none = {{"anything", "hiçbir şey"}, {"anyone", "kimse"},
-                                                     {"anybody", "kimse"}};
+        static const QHash<QString, QString> none = {
+            {"anything", "hiçbir şey"}, {"anyone", "kimse"}, {"anybody", "kimse"}};
         if (const auto word = none.constFind(phrase.text.toLower()); word != none.cend()) {
             m_bareObjects << *word;
             m_lexicon.choose(phrase.text.toLower(), *word, QStringLiteral("zamir"));
@@ -336,7 +380,8 @@ void SentenceRenderer::renderObject(const english::Phrase &phrase)
         }
     }
     const NounPhrase object = nounPhrase(text, Case::Accusative, true, m_lexicon);
-    (object.bare && !object.definite ? m_bareObjects : m_objects) << object.text;
+    // An indefinite object stands right before the verb too: annesine bir mektup yazdı.
+    (!object.definite ? m_bareObjects : m_objects) << object.text;
 }
 
 void SentenceRenderer::renderVerb()

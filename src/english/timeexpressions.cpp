@@ -43,7 +43,8 @@ const QHash<QString, TimeWord> &singleTimeWords()
 bool isTimeNoun(const QString &lower)
 {
     // "on Sundays": a weekday's plural is a time too.
-    return inList(WordList::TimeUnit, lower) || inList(WordList::Weekday, lower) ||
+    // "May" is a month after a preposition or "last"/"next" (the lists keep it a modal).
+    return inList(WordList::TimeUnit, lower) || inList(WordList::Weekday, lower) || lower == QLatin1String("may") ||
         (lower.endsWith(u's') && inList(WordList::Weekday, lower.chopped(1)));
 }
 

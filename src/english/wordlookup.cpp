@@ -35,9 +35,14 @@ QStringList pluralStems(const QString &lower)
         stems << lower.chopped(3) + u'y';  // cities
     if (lower.endsWith(QLatin1String("ves")))
         stems << lower.chopped(3) + u'f' << lower.chopped(3) + QStringLiteral("fe");  // leaves, knives
-    if (lower.endsWith(QLatin1String("es")))
-        stems << lower.chopped(2);  // boxes, potatoes
-    stems << lower.chopped(1);  // books, boys
+    // -es after s, x, z, ch, sh or o (boxes, potatoes); otherwise the e is the word's (games, not gam).
+    const QString beforeEs = lower.chopped(2);
+    const bool esEnding = lower.endsWith(QLatin1String("es")) &&
+        (beforeEs.endsWith(u's') || beforeEs.endsWith(u'x') || beforeEs.endsWith(u'z') ||
+         beforeEs.endsWith(QLatin1String("ch")) || beforeEs.endsWith(QLatin1String("sh")) || beforeEs.endsWith(u'o'));
+    if (esEnding)
+        stems << beforeEs;
+    stems << lower.chopped(1);  // books, boys, games
     return stems;
 }
 

@@ -281,6 +281,8 @@ Lexicon::Lexicon(english::RowsFor rowsFor)
 
 bool isQuantity(const QString &lower) { return quantities().contains(lower); }
 
+bool hasFixedTurkish(const QString &english) { return fixedAdverbs().contains(english.toLower()); }
+
 bool startsWithCompoundPreposition(const QString &english)
 {
     const QString lower = english.toLower();
@@ -339,6 +341,10 @@ QString Lexicon::missing(const QString &english)
 
 QString Lexicon::meaning(const QString &word, const QStringList &classes)
 {
+    if (const auto preferred = m_preferred.constFind(word); preferred != m_preferred.cend()) {
+        choose(word, *preferred, QStringLiteral("isim"));
+        return *preferred;
+    }
     const std::vector<english::WordRow> rows = rowsOf(word);
     if (rows.empty())
         return {};
@@ -415,7 +421,8 @@ HeadMeaning headMeaning(const QString &head, const QString &written, Lexicon &le
     // A capitalised word is a name, kept as typed (Tom, Mary, John), unless the dictionary
     // gives it a Turkish name of one word (London: Londra, Turkey: Türkiye).
     // (A word in capitals only, TV or DVD, is read as a word.)
-    if (!written.isEmpty() && written.front().isUpper() && written != written.toUpper()) {
+    if (!written.isEmpty() && written.front().isUpper() && written != written.toUpper() &&
+        !english::inList(english::WordList::Weekday, head)) {
         const QString name = lexicon.turkishName(written);
         result.meaning = name.isEmpty() ? written : name;
         result.proper = true;
@@ -475,15 +482,16 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
             indefinite->startsWith(QStringLiteral("hiç")) || *indefinite == QStringLiteral("kimse");
         const Case objectCase = bareObject ? Case::Nominative : Case::Accusative;
         phrase.text = inflect(*indefinite, {asObject ? objectCase : grammaticalCase, false, {}, false});
-        phrase.definite = true;
+        phrase.definite = !bareObject;
         lexicon.choose(words.join(u' '), *indefinite, QStringLiteral("zamir"));
         return phrase;
     }
     // "the teacher's question": öğretmenin sorusu; "Mehmet's teeth": Mehmet'in dişleri.
     for (qsizetype k = 0; k + 1 < original.size(); ++k)
-        if (original[k].endsWith(QLatin1String("'s")) || original[k].endsWith(QStringLiteral("’s"))) {
+        if (original[k].endsWith(QLatin1String("'s")) || original[k].endsWith(QStringLiteral("’s")) ||
+            original[k].endsWith(QLatin1String("s'"))) {
             QStringList owner = original.mid(0, k + 1);
-            owner.back().chop(2);
+            owner.back().chop(original[k].endsWith(QLatin1String("s'")) ? 1 : 2);  // the neighbours' dog
             const NounPhrase ownerPhrase = nounPhrase(owner.join(u' '), Case::Genitive, false, lexicon);
             NounPhrase owned =
                 nounPhrase(original.mid(k + 1).join(u' '), grammaticalCase, asObject, lexicon, Person::ThirdSingular);
@@ -496,8 +504,10 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
         const QString measure = words.mid(0, of).join(u' ');
         const QString quantity = quantities().value(measure);
         if (!quantity.isEmpty()) {
-            const NounPhrase counted = nounPhrase(original.mid(of + 1).join(u' '),
-                                                  asObject ? Case::Nominative : grammaticalCase, false, lexicon);
+            // What is counted stands bare and singular: bir kilo domates.
+            const QString what = original.mid(of + 1).join(u' ');
+            const NounPhrase counted =
+                nounPhrase(what, asObject ? Case::Nominative : grammaticalCase, !what.contains(u' '), lexicon);
             lexicon.choose(measure, quantity, QStringLiteral("sıfat"));
             return {quantity + u' ' + counted.text, counted.person, false, true};
         }

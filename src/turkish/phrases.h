@@ -9,6 +9,7 @@
 #include "translation.h"
 #include "wordlookup.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -39,6 +40,8 @@ public:
     bool hasClass(const QString &word, const QString &wordClass) const;
     // The singular of an English plural noun the dictionary has (keys → key); empty for none.
     QString singularOf(const QString &word) const;
+    // A meaning to take for `word` in this sentence instead of its row's first (match → maç).
+    void prefer(const QString &word, const QString &turkish) { m_preferred.insert(word, turkish); }
     // The Turkish name the dictionary gives a capitalised word as typed, when it is one word
     // (London → Londra); empty otherwise.
     QString turkishName(const QString &written);
@@ -53,6 +56,7 @@ private:
     english::RowsFor m_rowsFor;
     english::WordLookup m_lookup;
     std::vector<ChosenWord> m_chosen;
+    QHash<QString, QString> m_preferred;
 };
 
 struct NounPhrase {
@@ -80,6 +84,9 @@ bool isQuantity(const QString &lower);
 
 // Whether a phrase starts with a preposition of several words ("in front of the hospital").
 bool startsWithCompoundPreposition(const QString &english);
+
+// Whether a phrase has a Turkish of its own ("like that" → öyle, "at home" → evde).
+bool hasFixedTurkish(const QString &english);
 
 // The Turkish of an English question word ("what" → "ne", "how many" → "kaç").
 QString questionWord(const QString &english, bool motionVerb, bool asObject);

@@ -125,6 +125,7 @@ TurkishSentence SentenceRenderer::render()
         return m_result;
     readVerbModifiers();
     renderSubject();
+    chooseNounSenses();
     chooseFrame();
     renderPhrases();
     // A clause after the first: "… when we arrived", "… because I was tired".
@@ -361,7 +362,7 @@ TurkishSentence SentenceRenderer::assembled()
     // The question word before the verb, and before a bare object that goes with the verb.
     if (!m_questionWord.isEmpty() && !m_questionWordIsSubject && !m_questionWordIsPredicate && !whyEarly)
         parts << questionWordText();
-    parts << m_bareObjects;
+    parts << m_bareObjects << m_infinitives;
     if (!m_verbText.isEmpty())
         parts << m_verbText;
     parts << m_becauseClause;

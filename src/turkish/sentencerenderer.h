@@ -39,6 +39,7 @@ private:
 
     // verbphrase.cpp
     void chooseFrame();
+    void chooseNounSenses();
     QString headNoun(const english::Phrase &phrase) const;
     QString objectKind(const english::Phrase &phrase, const QString &noun) const;
     void renderFramedObject(const english::Phrase &phrase);
@@ -72,6 +73,7 @@ private:
     bool m_forOrSince = false, m_never = false, m_ever = false, m_perfect = false;
     NounPhrase m_subject;
     QStringList m_times, m_places, m_objects, m_manners, m_bareObjects;
+    QStringList m_infinitives;  // "would like to book": ayırtmak, right before the verb
     bool m_hasObject = false, m_objectPhrase = false;
     QString m_questionNoun;  // which book → hangi kitabı
 

@@ -77,7 +77,10 @@ QString SentenceRenderer::objectKind(const english::Phrase &phrase, const QStrin
     const QStringList words = english::sentenceWords(afterPreposition(phrase));
     if (words.size() == 1) {
         const QString lower = words[0].toLower();
-        if (const auto info = english::pronounInfo(lower); info && lower != QLatin1String("it"))
+        static const QSet<QString> people = {"everyone", "everybody", "someone", "somebody",
+                                             "anyone",   "anybody",   "nobody"};
+        if (const auto info = english::pronounInfo(lower);
+            (info && lower != QLatin1String("it")) || people.contains(lower))
             return QStringLiteral("person");
         if (words[0].front().isUpper() && nounKind(lower).isEmpty() && !m_lookup.known(lower))
             return QStringLiteral("person");
@@ -167,6 +170,14 @@ void SentenceRenderer::chooseFrame()
         m_frame = findVerbFrame(m_verbBase, m_framePreposition, QString(),
                                 m_questionWord == QLatin1String("what") ? QString() : QStringLiteral("person"), true)
                       .value_or(*m_frame);
+    // "takes the bus to work": goes to work by bus, işe otobüsle gider.
+    const bool toPlace = std::any_of(m_phrases.begin(), m_phrases.end(), [](const english::Phrase &phrase) {
+        return phrase.preposition == QLatin1String("to");
+    });
+    if (m_verbBase == QLatin1String("take") && m_frame->turkish == QStringLiteral("binmek") && toPlace) {
+        m_frame->turkish = QStringLiteral("gitmek");
+        m_frame->marking = ObjectMarking::Instrumental;
+    }
     // "Have you ever met …?", "met her before": meeting someone for the first time is tanışmak.
     const bool firstMeeting = m_verbBase == QLatin1String("meet") && m_frame->turkish == QStringLiteral("buluşmak") &&
         (m_ever || m_never || std::any_of(m_phrases.begin(), m_phrases.end(), [](const english::Phrase &phrase) {
@@ -176,6 +187,20 @@ void SentenceRenderer::chooseFrame()
     if (firstMeeting)
         m_frame->turkish = QStringLiteral("tanışmak");
     m_lexicon.choose(m_verbBase, m_frame->turkish, QStringLiteral("fiil"));
+}
+
+// Nouns whose learner's sense the verb shows: watch the match → maçı izle (not kibrit).
+void SentenceRenderer::chooseNounSenses()
+{
+    static const QHash<QString, QStringList> sportsVerbs = {{"match", {"watch", "win", "lose", "play", "see"}},
+                                                            {"final", {"watch", "win", "lose", "play", "see"}}};
+    static const QHash<QString, QString> senses = {{"match", "maç"}, {"final", "final"}};
+    for (auto it = sportsVerbs.cbegin(); it != sportsVerbs.cend(); ++it)
+        if (it.value().contains(m_verbBase) ||
+            std::any_of(m_phrases.begin(), m_phrases.end(), [&](const english::Phrase &phrase) {
+                return phrase.preposition == QLatin1String("after") || phrase.preposition == QLatin1String("before");
+            }))
+            m_lexicon.prefer(it.key(), senses.value(it.key()));
 }
 
 void SentenceRenderer::renderFramedObject(const english::Phrase &phrase)
@@ -237,11 +262,16 @@ void SentenceRenderer::renderFramedObject(const english::Phrase &phrase)
 bool SentenceRenderer::renderSecondObject(const english::Phrase &phrase)
 {
     if (phrase.preposition.isEmpty() || phrase.preposition == m_framePreposition ||
-        !takesPreposition(m_verbBase, phrase.preposition) || startsWithCompoundPreposition(phrase.text))
+        !takesPreposition(m_verbBase, phrase.preposition) || startsWithCompoundPreposition(phrase.text) ||
+        hasFixedTurkish(phrase.text))
         return false;
     const QString noun = headNoun(phrase);
     const std::optional<VerbFrame> frame =
         findVerbFrame(m_verbBase, phrase.preposition, noun, objectKind(phrase, noun), true);
+    // Only an object of the same Turkish verb: "got on the train in Konya" is no "get in".
+    const QString mainVerb = m_frame ? m_frame->turkish : m_lexicon.verbMeaning(m_verbBase, m_hasObject);
+    if (frame && frame->turkish != mainVerb)
+        return false;
     static const QHash<ObjectMarking, Case> cases = {{ObjectMarking::Dative, Case::Dative},
                                                      {ObjectMarking::Locative, Case::Locative},
                                                      {ObjectMarking::Ablative, Case::Ablative},
@@ -303,7 +333,7 @@ bool SentenceRenderer::renderInfinitive(const english::Phrase &phrase)
         parts.removeFirst();
     parts.back() = verbalNoun(parts.back());
     m_hasObject = true;
-    m_bareObjects << parts.join(u' ');
+    m_infinitives << parts.join(u' ');  // after the main verb's other objects: bir masa ayırtmak
     return true;
 }
 
@@ -364,6 +394,13 @@ void SentenceRenderer::renderObject(const english::Phrase &phrase)
     }
     // After "ever" and "never" an indefinite object goes bare: hiç aslan gördün mü.
     QString text = (m_ever || m_never) ? withoutIndefiniteArticle(phrase.text) : phrase.text;
+    // "any medicine" in a negative or a question: hiç ilaç, bare.
+    if ((m_sentence.negative || m_sentence.question) && withoutAny(text) != text) {
+        const QString noun = withoutAny(text);
+        const NounPhrase object = nounPhrase(noun, Case::Accusative, !noun.contains(u' '), m_lexicon);
+        m_bareObjects << (m_sentence.negative ? QStringLiteral("hiç ") : QString()) + object.text;
+        return;
+    }
     // An instrument played and a language learnt or spoken stand bare: gitar çalmak,
     // İngilizce öğrenmek.
     const QString kind = nounKind(headNoun(phrase));

@@ -82,8 +82,8 @@ bool SentenceRenderer::renderClause(const QString &english)
 }
 
 // "I think Turkey will win the match": Sanırım Türkiye maçı kazanacak; "I hope you are
-// well": Umarım iyisindir is beyond it, Umarım iyisin. A thought without "that" is read from
-// the object on as a sentence of its own.
+// well": Umarım iyisin. A thought without "that" is read from the object on as a sentence
+// of its own.
 bool SentenceRenderer::renderThought()
 {
     static const QHash<QString, QString> leads = {
@@ -153,7 +153,8 @@ void SentenceRenderer::renderRest(const QString &english)
     // pronoun goes when it is the first clause's.
     TurkishSentence turkish = SentenceRenderer(clause, m_rowsFor, std::nullopt, true).render();
     const QString ownPronoun = english::pronounInfo(clause.subject.toLower()) ? clause.subject.toLower() : QString();
-    if (!ownPronoun.isEmpty() && ownPronoun == m_sentence.subject.toLower())
+    if (!ownPronoun.isEmpty() && ownPronoun == m_sentence.subject.toLower() &&
+        turkishLower(turkish.text.section(u' ', 0, 0)) == pronoun(m_subject.person, Case::Nominative))
         turkish.text = turkish.text.section(u' ', 1);
     for (const ChosenWord &word : turkish.words)
         m_lexicon.choose(word.english, word.turkish, word.wordClass);

@@ -196,7 +196,7 @@ void TestTurkishFrames::modals_data()
 {
     addRows({
         {"She can swim.", "O yüzebilir."},
-        {"I can't swim.", "Ben yüzemem."},
+        {"I can't swim.", "Ben yüzemiyorum."},
         {"Can you swim?", "Sen yüzebilir misin?"},
         {"I couldn't sleep.", "Ben uyuyamadım."},
         {"I could swim when I was five.", "Beş yaşındayken ben yüzebiliyordum."},
@@ -206,8 +206,8 @@ void TestTurkishFrames::modals_data()
         {"She may not come.", "O gelmeyebilir."},
         {"We used to live in Ankara.", "Biz eskiden Ankara'da yaşardık."},
         {"I didn't use to smoke.", "Ben eskiden sigara içmezdim."},
-        {"I would like a coffee.", "Ben bir kahve isterim."},
-        {"I would like to go home.", "Ben eve gitmek isterim."},
+        {"I would like a coffee.", "Ben bir kahve istiyorum."},
+        {"I would like to go home.", "Ben eve gitmek istiyorum."},
         {"Turn off the light.", "Işığı kapat."},
         {"Don't open the door.", "Kapıyı açma."},
     });
@@ -321,7 +321,8 @@ void TestTurkishFrames::breakdown_data()
     row("can", "yüzmek", Tense::Aorist, Person::ThirdSingular, false, false, Modality::Ability,
         "yüzebilir = yüz (yüzmek) + -ebil (yeterlilik) + -ir (geniş zaman)");
     row("cannot", "gitmek", Tense::Aorist, Person::FirstSingular, true, false, Modality::Ability,
-        "gidemem = gid (gitmek, t → d) + -eme (yeterlilik, olumsuzluk, geniş zaman) + -m (1. tekil kişi)");
+        "gidemiyorum = gid (gitmek, t → d) + -e (yeterlilik) + -mi (olumsuzluk) + -yor (şimdiki zaman) + -um (1. "
+        "tekil kişi)");
     row("must", "okumak", Tense::Aorist, Person::FirstPlural, false, false, Modality::Necessity,
         "okumalıyız = oku (okumak) + -malı (gereklilik) + -yız (1. çoğul kişi)");
     row("used to", "oynamak", Tense::Aorist, Person::ThirdPlural, true, false, Modality::Habit,

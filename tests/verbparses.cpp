@@ -25,7 +25,8 @@ QStringList modalParses(const QString &root, const Conjugation &c)
     QString tagged;
     switch (c.modality) {
     case Modality::Ability:
-        tagged = root + (c.negative ? "+VERB^DB+VERB+ABLE+NEG+AOR" : "+VERB+POS^DB+VERB+ABLE+AOR");
+        // can: yüzebilir (ABLE+AOR); can't: bulamıyor (ABLE+NEG+PROG1).
+        tagged = root + (c.negative ? "+VERB^DB+VERB+ABLE+NEG+PROG1" : "+VERB+POS^DB+VERB+ABLE+AOR");
         break;
     case Modality::PastAbility: {
         // could: yüzebiliyordu (ABLE+PROG1 and the copula's past); couldn't: bulamadı (ABLE+NEG+PAST).
@@ -89,7 +90,7 @@ QStringList expectedVerbParses(const QString &root, const Conjugation &c)
         return plural3 ? QStringList{verb + tag + "+A3PL", "mi+QUES+PAST+A3SG"}
                        : QStringList{verb + tag + "+A3SG", "mi+QUES+PAST+" + person};
     }
-    case Tense::Imperative: return {verb + "IMP+A2SG"};
+    case Tense::Imperative: return {verb + "IMP+" + person};
     case Tense::FutureProgressive:
     case Tense::FuturePerfect: {
         // A negative question negates olmak: okuyor olmayacak mısın.

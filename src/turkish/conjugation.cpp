@@ -267,20 +267,6 @@ void endWithCopulaPast(Builder &verb, const Conjugation &conjugation)
 // The stem as written before a suffix that may start with a vowel: git → gid(ebil).
 QString beforeBuffer(const QString &stem) { return endsWithVowel(stem) ? stem : beforeVowel(stem); }
 
-// The negative aorist's end: -z and the first set, but -m and -yIz in first person
-// statements (okumam, okumayız; okuyamam).
-void negativeAoristEnding(Builder &verb, const Conjugation &conjugation)
-{
-    const bool firstPerson = conjugation.person == Person::FirstSingular || conjugation.person == Person::FirstPlural;
-    if (firstPerson && !conjugation.question) {
-        verb.suffix(conjugation.person == Person::FirstSingular ? QStringLiteral("m") : QStringLiteral("yIz"),
-                    personName(conjugation.person));
-        return;
-    }
-    verb.suffix(QStringLiteral("z"), tenseName(Tense::Aorist));
-    endWithFirstSet(verb, conjugation);
-}
-
 // A modal's verb: can → -(y)Abil-Ir (negative -(y)AmA-z), could → -(y)Abil-Iyor-DI (negative
 // -(y)AmA-DI), may/might → -(y)Abil-Ir (negative -mA-(y)Abil-Ir), must/should → -mAlI, used to →
 // the aorist with the copula's past.
@@ -308,13 +294,13 @@ void modalVerb(Builder &verb, const QString &stem, const QString &infinitive, co
         return;
     case Modality::Ability:
         if (conjugation.negative) {
+            // "I can't find my keys", "Can't you hear it?": unable now, bulamıyorum, duyamıyor
+            // musun: -(y)A, the negation narrowed before -yor.
             verb.stem(beforeBuffer(stem), infinitive);
-            const bool firstPerson =
-                conjugation.person == Person::FirstSingular || conjugation.person == Person::FirstPlural;
-            verb.suffix(QStringLiteral("(y)AmA"),
-                        firstPerson && !conjugation.question ? QStringLiteral("yeterlilik, olumsuzluk, geniş zaman")
-                                                             : QStringLiteral("yeterlilik, olumsuzluk"));
-            negativeAoristEnding(verb, conjugation);
+            verb.suffix(QStringLiteral("(y)A"), QStringLiteral("yeterlilik"));
+            verb.suffix(QStringLiteral("mI"), kNegation);
+            verb.suffix(QStringLiteral("yor"), tenseName(Tense::Progressive));
+            endWithFirstSet(verb, conjugation);
             return;
         } else {
             verb.stem(beforeBuffer(stem), infinitive);
@@ -421,6 +407,8 @@ ConjugatedVerb conjugate(const QString &infinitive, const Conjugation &conjugati
         verb.stem(stem, verbInfinitive);
         if (conjugation.negative)
             verb.suffix(QStringLiteral("mA"), kNegation);
+        if (conjugation.person == Person::SecondPlural)
+            verb.suffix(QStringLiteral("(y)In"), personName(conjugation.person));  // kapatın
         break;
     case Tense::FutureProgressive:
     case Tense::FuturePerfect: {

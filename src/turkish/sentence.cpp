@@ -289,11 +289,13 @@ void SentenceRenderer::renderTime(const english::Phrase &phrase)
     // up to it is the point it is counted to (haziranda … bir yıldır).
     if (time.kind == english::TimeKind::Deadline && m_forOrSince && m_perfect) {
         const QStringList words = english::sentenceWords(phrase.text);
-        QString text = timeAdverbial(QStringLiteral("at ") + words.mid(1).join(u' '), {english::TimeKind::Clock}, false,
-                                     m_lexicon);
+        english::TimeExpression clock, point;
+        clock.kind = english::TimeKind::Clock;
+        point.kind = english::TimeKind::Point;
+        const QString rest = words.mid(1).join(u' ');
+        QString text = timeAdverbial(QStringLiteral("at ") + rest, clock, false, m_lexicon);
         if (text.isEmpty())
-            text = timeAdverbial(QStringLiteral("in ") + words.mid(1).join(u' '), {english::TimeKind::Point}, false,
-                                 m_lexicon);
+            text = timeAdverbial(QStringLiteral("in ") + rest, point, false, m_lexicon);
         if (!text.isEmpty()) {
             m_times << text;
             return;
@@ -343,6 +345,12 @@ QString SentenceRenderer::questionWordText() const
 TurkishSentence SentenceRenderer::assembled()
 {
     QStringList parts;
+    // "please" opens a request to do something (Lütfen kapıyı kapa) and closes one for
+    // something (Bir kilo domates istiyorum, lütfen).
+    const bool please = m_manners.removeAll(QStringLiteral("lütfen")) > 0;
+    const bool pleaseFirst = please && m_result.conjugation.tense == Tense::Imperative;
+    if (pleaseFirst)
+        parts << QStringLiteral("lütfen");
     parts << m_leadingClause;
     // The weather comes after its time: bugün hava soğuk.
     const bool timeFirst = m_sentence.weatherIt;
@@ -367,6 +375,10 @@ TurkishSentence SentenceRenderer::assembled()
         parts << m_verbText;
     parts << m_becauseClause;
     parts.removeAll(QString());
+    if (please && !pleaseFirst && !parts.isEmpty()) {
+        parts.back() += u',';
+        parts << QStringLiteral("lütfen");
+    }
     if (!m_joinedClause.isEmpty() && !parts.isEmpty() && !m_joinedClause.startsWith(QStringLiteral("ve ")))
         parts.back() += u',';
     parts << m_joinedClause;

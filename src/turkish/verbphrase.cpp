@@ -165,11 +165,17 @@ void SentenceRenderer::chooseFrame()
         m_frameObject = -1;
         return;
     }
-    if (m_frameObject < 0 && !m_questionWord.isEmpty() && !m_questionWordIsSubject)
+    const bool questionObject = m_questionWord == QLatin1String("who") || m_questionWord == QLatin1String("whom") ||
+        m_questionWord == QLatin1String("what");
+    if (m_frameObject < 0 && questionObject && !m_questionWordIsSubject)
         // "Who did you help?": the question word takes the frame's object's case.
         m_frame = findVerbFrame(m_verbBase, m_framePreposition, QString(),
                                 m_questionWord == QLatin1String("what") ? QString() : QStringLiteral("person"), true)
                       .value_or(*m_frame);
+    // "The bus leaves at six": a vehicle that leaves sets off, kalkar.
+    if ((m_verbBase == QLatin1String("leave") || m_verbBase == QLatin1String("depart")) && m_frameObject < 0 &&
+        nounKind(m_sentence.subjectGroup.lemma) == QLatin1String("vehicle"))
+        m_frame->turkish = QStringLiteral("kalkmak");
     // "takes the bus to work": goes to work by bus, işe otobüsle gider.
     const bool toPlace = std::any_of(m_phrases.begin(), m_phrases.end(), [](const english::Phrase &phrase) {
         return phrase.preposition == QLatin1String("to");
@@ -193,8 +199,9 @@ void SentenceRenderer::chooseFrame()
 void SentenceRenderer::chooseNounSenses()
 {
     static const QHash<QString, QStringList> sportsVerbs = {{"match", {"watch", "win", "lose", "play", "see"}},
-                                                            {"final", {"watch", "win", "lose", "play", "see"}}};
-    static const QHash<QString, QString> senses = {{"match", "maç"}, {"final", "final"}};
+                                                            {"final", {"watch", "win", "lose", "play", "see"}},
+                                                            {"season", {"score", "win", "lose", "play"}}};
+    static const QHash<QString, QString> senses = {{"match", "maç"}, {"final", "final"}, {"season", "sezon"}};
     for (auto it = sportsVerbs.cbegin(); it != sportsVerbs.cend(); ++it)
         if (it.value().contains(m_verbBase) ||
             std::any_of(m_phrases.begin(), m_phrases.end(), [&](const english::Phrase &phrase) {
@@ -426,14 +433,23 @@ void SentenceRenderer::renderVerb()
     Conjugation &conjugation = m_result.conjugation;
     conjugation.tense = turkishTense(m_sentence.tense, m_forOrSince && m_perfect);
     conjugation.modality = modalityOf(m_sentence.verbGroup);
-    // "I would like a coffee": bir kahve isterim.
+    // "I would like a coffee": bir kahve istiyorum, as Turkish asks for what it wants now.
     const bool wouldLike = m_sentence.verbGroup.modal == QLatin1String("would") && m_verbBase == QLatin1String("like");
-    if (wouldLike || (m_sentence.tense == english::Tense::SimplePresent && isStativeVerb(m_verbBase) && !wouldLike))
-        conjugation.tense = wouldLike ? Tense::Aorist : Tense::Progressive;
+    // Offered, it is asked in the aorist: Bir çay ister misin?
+    if (wouldLike && m_sentence.question)
+        conjugation.tense = Tense::Aorist;
+    else if (wouldLike || (m_sentence.tense == english::Tense::SimplePresent && isStativeVerb(m_verbBase)))
+        conjugation.tense = Tense::Progressive;
     conjugation.person = m_subject.person;
     if (m_sentence.imperative && m_sentence.subject.isEmpty()) {
         conjugation.tense = Tense::Imperative;
-        conjugation.person = Person::SecondSingular;
+        // "Turn off your phones": more than one are told, kapatın.
+        const bool many = std::any_of(m_phrases.begin(), m_phrases.end(), [&](const english::Phrase &phrase) {
+            const QStringList words = english::sentenceWords(phrase.text);
+            const qsizetype your = words.indexOf(QStringLiteral("your"));
+            return your >= 0 && your + 2 == words.size() && !m_lookup.singularOf(words.back().toLower()).isEmpty();
+        });
+        conjugation.person = many ? Person::SecondPlural : Person::SecondSingular;
     }
     conjugation.negative = m_sentence.negative || m_never;
     conjugation.question = m_sentence.question && m_questionWord.isEmpty();

@@ -144,6 +144,8 @@ void TestTurkishFrames::verbFrames_data()
         {"She likes to swim.", "O yüzmeyi sever."},
         {"It started to rain.", "Yağmur yağmaya başladı."},
         {"I want to sleep.", "Ben uyumak istiyorum."},
+        {"My sister hates washing the dishes.", "Kız kardeşim tabakları yıkamaktan nefret ediyor."},
+        {"I had never seen the sea before that summer.", "Ben o yazdan önce denizi hiç görmemiştim."},
         {"Would you like to come to our house on Sunday?", "Sen pazar günü evimize gelmek ister misin?"},
         {"John will call you when he gets home.", "Eve vardığında John seni arayacak."},
         {"I have already sent the email to John.", "Ben zaten e-postayı John'a gönderdim."},
@@ -260,7 +262,7 @@ void TestTurkishFrames::existenceAndCopula()
 void TestTurkishFrames::clauses_data()
 {
     addRows({
-        {"When we arrived, the film had already started.", "Vardığımızda film zaten başlamıştı."},
+        {"When we arrived, the film had already started.", "Vardığımızda film çoktan başlamıştı."},
         {"I was reading when she called.", "Aradığında ben okuyordum."},
         {"If it rains, we will stay at home.", "Yağmur yağarsa biz evde kalacağız."},
         {"I stayed at home because I was ill.", "Ben evde kaldım çünkü hastaydım."},

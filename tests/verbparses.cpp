@@ -93,8 +93,8 @@ QStringList expectedVerbParses(const QString &root, const Conjugation &c)
     case Tense::Imperative: return {verb + "IMP+" + person};
     case Tense::FutureProgressive:
     case Tense::FuturePerfect: {
-        // A negative question negates olmak: okuyor olmayacak mısın.
-        const bool negateOlmak = c.negative && c.question;
+        // The negative negates olmak: okuyor olmayacağım, okuyor olmayacak mısın.
+        const bool negateOlmak = c.negative;
         const QString main = root + QStringLiteral("+VERB+") + (c.negative && !negateOlmak ? "NEG" : "POS") + u'+' +
             (c.tense == Tense::FutureProgressive ? "PROG1" : "NARR") + "+A3SG";
         const QString olmak = negateOlmak ? QStringLiteral("ol+VERB+NEG+FUT+") : QStringLiteral("ol+VERB+POS+FUT+");

@@ -412,11 +412,11 @@ ConjugatedVerb conjugate(const QString &infinitive, const Conjugation &conjugati
         break;
     case Tense::FutureProgressive:
     case Tense::FuturePerfect: {
-        // The main verb in -Iyor or -mIş, then olmak in the future: okuyor olacağım. A
-        // negative question negates olmak (okuyor olmayacak mısın), which asks what the
-        // speaker expects; a negative statement negates the main verb (okumuyor olacağım).
-        const bool negateOlmak = conjugation.negative && conjugation.question;
-        const bool negateVerb = conjugation.negative && !negateOlmak;
+        // The main verb in -Iyor or -mIş, then olmak in the future: okuyor olacağım. The
+        // negative negates olmak (okuyor olmayacağım, okuyor olmayacak mısın), as Turkish
+        // says it; "okumuyor olacağım" says one will be not reading.
+        const bool negateOlmak = conjugation.negative;
+        const bool negateVerb = false;
         if (conjugation.tense == Tense::FutureProgressive)
             progressive(verb, stem, verbInfinitive, negateVerb);
         else

@@ -228,9 +228,13 @@ void SentenceRenderer::renderCopula()
     // Weather "it" is the weather: hava soğuk.
     if (m_sentence.weatherIt)
         m_subject.text = QStringLiteral("hava");
-    // A plural predicate is plural already: onlar arkadaşlarım, not arkadaşlarımlar.
+    // A plural predicate is plural already: onlar arkadaşlarım, not arkadaşlarımlar; and
+    // things take no -lAr: dükkanlar açık değil.
     Person person = conjugation.person;
-    if (person == Person::ThirdPlural && predicatePerson == Person::ThirdPlural)
+    const english::NounGroup &subject = m_sentence.subjectGroup;
+    const bool things = !subject.empty() && !subject.pronoun && nounKind(subject.lemma) != QLatin1String("person") &&
+        nounKind(subject.lemma) != QLatin1String("animal") && !subject.name && !subject.coordinated;
+    if (person == Person::ThirdPlural && (predicatePerson == Person::ThirdPlural || things))
         person = Person::ThirdSingular;
     if (m_clause == ClauseKind::When || m_clause == ClauseKind::While) {
         // "when I was young": gençken; "when I was five": beş yaşındayken.

@@ -47,8 +47,10 @@ Person subjectPerson(const english::SentenceAnalysis &sentence, const english::R
 
 namespace {
 
-std::vector<english::Phrase> phrasesForTurkish(const std::vector<english::Phrase> &phrases)
+std::vector<english::Phrase> phrasesForTurkish(const std::vector<english::Phrase> &phrases, const QString &verb)
 {
+    static const QSet<QString> gerundVerbs = {"like",  "love",   "hate", "enjoy", "stop",  "start",
+                                              "begin", "finish", "mind", "keep",  "avoid", "prefer"};
     static const QSet<QString> intensifiers = {"very", "so", "too", "really", "quite", "extremely", "rather"};
     std::vector<english::Phrase> result;
     for (const english::Phrase &phrase : phrases) {
@@ -78,6 +80,15 @@ std::vector<english::Phrase> phrasesForTurkish(const std::vector<english::Phrase
                 (phrase.role == english::Role::Object || phrase.role == english::Role::MannerAdverb ||
                  phrase.text.compare(QLatin1String("late"), Qt::CaseInsensitive) == 0 ||
                  phrase.text.compare(QLatin1String("early"), Qt::CaseInsensitive) == 0);
+            // "hates washing" + "the dishes", "getting" + "up early": one verb phrase.
+            const bool gerund = gerundVerbs.contains(verb) && last.role == english::Role::Object &&
+                !lastLower.contains(u' ') && lastLower.endsWith(QLatin1String("ing")) &&
+                phrase.role != english::Role::TimeAdverb;
+            if (gerund) {
+                last.text += u' ' + phrase.text;
+                last.end = phrase.end;
+                continue;
+            }
             // "twenty-five" + "students": one object.
             const bool counted = last.role == english::Role::Object && phrase.role == english::Role::Object &&
                 !turkishNumber(lastLower).isEmpty();
@@ -103,7 +114,7 @@ std::vector<english::Phrase> phrasesForTurkish(const std::vector<english::Phrase
 SentenceRenderer::SentenceRenderer(const english::SentenceAnalysis &sentence, const english::RowsFor &rowsFor,
                                    std::optional<ClauseKind> clause, bool nested)
     : m_sentence(sentence)
-    , m_phrases(phrasesForTurkish(sentence.phrases))
+    , m_phrases(phrasesForTurkish(sentence.phrases, sentence.verbGroup.lemma))
     , m_rowsFor(rowsFor)
     , m_lookup(rowsFor)
     , m_lexicon(rowsFor)
@@ -277,6 +288,9 @@ void SentenceRenderer::renderPhrases()
     };
     std::stable_sort(m_times.begin(), m_times.end(),
                      [&](const QString &a, const QString &b) { return rank(a) < rank(b); });
+    // "had already started": çoktan başlamıştı.
+    if (m_sentence.tense == english::Tense::PastPerfect || m_sentence.tense == english::Tense::FuturePerfect)
+        m_times.replaceInStrings(QRegularExpression(QStringLiteral("^zaten$")), QStringLiteral("çoktan"));
     // "used to" says "once, no longer": eskiden, when no other time says when.
     if (m_sentence.verbGroup.usedTo && m_times.isEmpty())
         m_times << QStringLiteral("eskiden");
@@ -370,6 +384,12 @@ TurkishSentence SentenceRenderer::assembled()
     // The question word before the verb, and before a bare object that goes with the verb.
     if (!m_questionWord.isEmpty() && !m_questionWordIsSubject && !m_questionWordIsPredicate && !whyEarly)
         parts << questionWordText();
+    // "hiç" (never, ever) stands right before what it says never of: o yazdan önce denizi
+    // hiç görmemiştim.
+    if (m_times.contains(QStringLiteral("hiç"))) {
+        parts.removeAll(QStringLiteral("hiç"));
+        parts << QStringLiteral("hiç");
+    }
     parts << m_bareObjects << m_infinitives;
     if (!m_verbText.isEmpty())
         parts << m_verbText;

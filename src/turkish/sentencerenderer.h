@@ -46,6 +46,7 @@ private:
     void renderObject(const english::Phrase &phrase);
     bool renderSecondObject(const english::Phrase &phrase);
     bool isInfinitivePhrase(const english::Phrase &phrase) const;
+    QStringList verbPhraseWords(const english::Phrase &phrase) const;
     bool renderInfinitive(const english::Phrase &phrase);
     QString verbalNoun(const QString &infinitive) const;
     bool isQuestionTime(const english::Phrase &phrase) const;

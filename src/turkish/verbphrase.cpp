@@ -310,26 +310,42 @@ bool SentenceRenderer::renderSecondObject(const english::Phrase &phrase)
 // own objects and times (pazar günü bizim evimize gelmek).
 bool SentenceRenderer::isInfinitivePhrase(const english::Phrase &phrase) const
 {
+    return !verbPhraseWords(phrase).isEmpty();
+}
+
+// The words of a verb phrase that is the main verb's object, its verb in the base: "to come
+// to our house" → come to our house; "washing the dishes" after hate → wash the dishes.
+// Empty for any other phrase.
+QStringList SentenceRenderer::verbPhraseWords(const english::Phrase &phrase) const
+{
+    QStringList words = english::sentenceWords(phrase.text);
     const bool wouldLike = m_sentence.verbGroup.modal == QLatin1String("would") && m_verbBase == QLatin1String("like");
-    if (phrase.preposition != QLatin1String("to") ||
-        !(wouldLike || english::inList(english::WordList::ToInfinitiveVerb, m_verbBase)))
-        return false;
-    const QStringList words = english::sentenceWords(phrase.text);
-    if (words.size() < 2)
-        return false;
-    // After want, like, try, … "to" + a verb's base is the infinitive, a noun too or not
-    // ("to swim", "to work").
-    const QString verb = words[1].toLower();
-    return m_lookup.verbForm(verb).form == english::WordLookup::Form::Base;
+    if (phrase.preposition == QLatin1String("to") &&
+        (wouldLike || english::inList(english::WordList::ToInfinitiveVerb, m_verbBase))) {
+        // After want, like, try, … "to" + a verb's base is the infinitive, a noun too or not
+        // ("to swim", "to work").
+        if (words.size() < 2 || m_lookup.verbForm(words[1].toLower()).form != english::WordLookup::Form::Base)
+            return {};
+        return words.mid(1);
+    }
+    static const QSet<QString> gerundVerbs = {"like",  "love",   "hate", "enjoy", "stop",  "start",
+                                              "begin", "finish", "mind", "keep",  "avoid", "prefer"};
+    const english::WordLookup::VerbForm form =
+        words.isEmpty() ? english::WordLookup::VerbForm{} : m_lookup.verbForm(words[0].toLower());
+    if (phrase.role != english::Role::Object || !gerundVerbs.contains(m_verbBase) ||
+        form.form != english::WordLookup::Form::Ing)
+        return {};
+    words[0] = form.base;
+    return words;
 }
 
 bool SentenceRenderer::renderInfinitive(const english::Phrase &phrase)
 {
-    if (!isInfinitivePhrase(phrase))
+    const QStringList words = verbPhraseWords(phrase);
+    if (words.isEmpty())
         return false;
-    const QStringList words = english::sentenceWords(phrase.text);
     const english::SentenceAnalysis clause =
-        english::analyseSentence(QStringLiteral("they ") + words.mid(1).join(u' '), m_rowsFor);
+        english::analyseSentence(QStringLiteral("they ") + words.join(u' '), m_rowsFor);
     TurkishSentence turkish = SentenceRenderer(clause, m_rowsFor, ClauseKind::Infinitive, true).render();
     if (turkish.text.isEmpty())
         return false;

@@ -184,7 +184,7 @@ const LearnerSentence kLearnerSentences[] = {
     {"He doesn't love me.", "O beni sevmiyor."},
     {"We saw them in the garden.", "Biz bahçede onları gördük."},
     {"I have just eaten.", "Ben az önce yemek yedim."},
-    {"Blorp reads zzz.", "Blorp [zzz]'i okur."},
+    {"Blorp reads zzz.", "Blorp [zzz] okur."},
 };
 
 // The pattern of the tense page and form page that build `sentence`, or nullptr (no page

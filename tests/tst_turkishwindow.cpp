@@ -113,7 +113,7 @@ void TestTurkishWindow::rendersEditedText()
     QCOMPARE(turkish(), QStringLiteral("O kitap okumaz."));
     m_window->sentenceBar().sentenceBox()->setText("She reads zzz");
     m_window->findChild<QPushButton *>("turkcebut")->click();
-    QCOMPARE(turkish(), QStringLiteral("O [zzz]'i okur."));
+    QCOMPARE(turkish(), QStringLiteral("O [zzz] okur."));
     QVERIFY(m_log.errors.isEmpty() && m_log.information.isEmpty());
 }
 

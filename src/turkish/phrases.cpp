@@ -292,6 +292,12 @@ bool startsWithCompoundPreposition(const QString &english)
 
 QString Lexicon::singularOf(const QString &word) const { return m_lookup.singularOf(word); }
 
+bool Lexicon::hasCapitalisedRow(const QString &written) const
+{
+    const std::vector<english::WordRow> rows = rowsOf(written);
+    return std::any_of(rows.begin(), rows.end(), [&](const english::WordRow &row) { return row.deyim == written; });
+}
+
 QString Lexicon::turkishName(const QString &written)
 {
     for (const english::WordRow &row : rowsOf(written)) {
@@ -413,6 +419,7 @@ struct HeadMeaning {
     QString meaning;
     bool plural = false;
     bool proper = false;  // keeps its capital and takes its endings after an apostrophe
+    bool missing = false;  // the dictionary lacks it: no name, so not definite by itself
 };
 
 HeadMeaning headMeaning(const QString &head, const QString &written, Lexicon &lexicon)
@@ -452,6 +459,7 @@ HeadMeaning headMeaning(const QString &head, const QString &written, Lexicon &le
     if (result.meaning.isEmpty()) {
         result.meaning = lexicon.missing(written);
         result.proper = true;  // an unknown word takes its endings after an apostrophe
+        result.missing = true;
     }
     return result;
 }
@@ -550,8 +558,9 @@ NounPhrase nounPhrase(const QString &english, Case grammaticalCase, bool asObjec
         return {turkish.join(u' '), Person::ThirdSingular, determiner.definite};
 
     HeadMeaning head = headMeaning(words[next], next < original.size() ? original[next] : words[next], lexicon);
-    phrase.bare = next == 0 && !head.proper;
-    phrase.definite = determiner.definite || determiner.possessor >= 0 || head.proper || possessor.has_value();
+    phrase.bare = next == 0 && (!head.proper || head.missing);
+    phrase.definite =
+        determiner.definite || determiner.possessor >= 0 || (head.proper && !head.missing) || possessor.has_value();
     const bool countedByNumber = determiner.numeral || (asObject && phrase.bare && !phrase.definite);
     NounForm form;
     form.plural = head.plural && !countedByNumber;

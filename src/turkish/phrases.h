@@ -45,6 +45,8 @@ public:
     // The Turkish name the dictionary gives a capitalised word as typed, when it is one word
     // (London → Londra); empty otherwise.
     QString turkishName(const QString &written);
+    // Whether the dictionary has a row for the word with its capital as typed (Mary, London).
+    bool hasCapitalisedRow(const QString &written) const;
 
     const std::vector<ChosenWord> &chosen() const { return m_chosen; }
     void choose(const QString &english, const QString &turkish, const QString &wordClass);

@@ -198,7 +198,7 @@ void SentenceRenderer::renderSubject()
     if (group.begin == 0 && group.end == 1 && !core.isEmpty() && core.front().isUpper() && !group.pronoun) {
         const QString lower = core.toLower();
         const bool known = m_lookup.known(lower) || !m_lookup.singularOf(lower).isEmpty();
-        const bool name = group.name || isNameToo(core) || !known || !m_lexicon.turkishName(core).isEmpty();
+        const bool name = group.name || isNameToo(core) || !known || m_lexicon.hasCapitalisedRow(core);
         if (!name)
             core = lower;
     }

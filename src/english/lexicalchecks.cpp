@@ -107,7 +107,9 @@ void checkVerbPreposition(CheckContext &c)
 void checkWrongPreposition(CheckContext &c)
 {
     const VerbGroup &group = c.s.verbGroup;
-    if (group.verb < 0)
+    // A participle after be is an adjective here ("has been married with" wants "to", not
+    // the active verb's direct object): the rule for the verb's own prepositions is not it.
+    if (group.verb < 0 || group.passive)
         return;
     for (const Phrase &phrase : c.s.phrases) {
         if (phrase.begin != group.verb + 1 || phrase.preposition.isEmpty())

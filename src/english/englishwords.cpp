@@ -103,6 +103,8 @@ const ListRow kLists[] = {
     {WordList::ToInfinitiveVerb, {"want", "like", "love", "hate", "need", "try", "hope", "decide", "plan", "learn",
                                   "forget", "remember", "start", "begin", "prefer", "promise", "agree", "refuse",
                                   "wish", "expect", "would like", "continue", "offer", "choose", "manage"}},
+    {WordList::GerundVerb, {"like", "love", "hate", "enjoy", "stop", "start", "begin", "finish", "mind", "keep",
+                            "avoid", "prefer"}},
 };
 
 struct VerbPreposition {

@@ -46,6 +46,7 @@ enum class WordList {
     Uncountable,  // nouns without a plural: information, advice, homework, …
     BareObjectOfHave,  // nouns "have" takes without an article: have lunch, have fun, have work
     ToInfinitiveVerb,  // verbs whose object may be a verb with "to": want to go, try to sleep
+    GerundVerb,  // verbs whose object may be a verb in -ing: hate washing, enjoy reading
 };
 
 // A preposition a verb does not take, and what it takes instead: "call to" → "" (call my

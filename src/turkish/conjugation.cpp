@@ -330,6 +330,16 @@ void modalVerb(Builder &verb, const QString &stem, const QString &infinitive, co
         endWithFirstSet(verb, conjugation);
 }
 
+// The words of a phrasal infinitive before its verb, as they are (elde of elde etmek); the
+// verb's own infinitive.
+QString leadingWords(Builder &verb, const QString &infinitive)
+{
+    const QStringList words = infinitive.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < words.size(); ++i)
+        verb.leadingWord(words[i]);
+    return words.back();
+}
+
 }  // namespace
 
 QString personName(Person person)
@@ -353,10 +363,7 @@ ConjugatedVerb conjugate(const QString &infinitive, const Conjugation &conjugati
     if (stem.isEmpty())
         return {infinitive, {{infinitive, QString()}}};
     Builder verb;
-    const QStringList words = infinitive.split(u' ', Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i + 1 < words.size(); ++i)
-        verb.leadingWord(words[i]);
-    const QString verbInfinitive = words.back();
+    const QString verbInfinitive = leadingWords(verb, infinitive);
     const QString auxiliary = QStringLiteral("olmak");
     if (conjugation.modality != Modality::None) {
         modalVerb(verb, stem, verbInfinitive, conjugation);
@@ -441,10 +448,7 @@ ConjugatedVerb subordinateVerb(const QString &infinitive, ClauseKind kind, Perso
     if (stem.isEmpty())
         return {infinitive, {{infinitive, QString()}}};
     Builder verb;
-    const QStringList words = infinitive.split(u' ', Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i + 1 < words.size(); ++i)
-        verb.leadingWord(words[i]);
-    const QString verbInfinitive = words.back();
+    const QString verbInfinitive = leadingWords(verb, infinitive);
     const Conjugation aoristOf{Tense::Aorist, person, negative, true, Modality::None};
     switch (kind) {
     case ClauseKind::When:

@@ -281,6 +281,8 @@ Lexicon::Lexicon(english::RowsFor rowsFor)
 
 bool isQuantity(const QString &lower) { return quantities().contains(lower); }
 
+bool isIntensifier(const QString &lower) { return intensifiers().contains(lower); }
+
 bool hasFixedTurkish(const QString &english) { return fixedAdverbs().contains(english.toLower()); }
 
 bool startsWithCompoundPreposition(const QString &english)

@@ -84,6 +84,9 @@ QString adverbial(const QString &english, bool durationAsSince, Lexicon &lexicon
 // Whether `lower` counts or measures what follows "of" ("a cup", "a lot").
 bool isQuantity(const QString &lower);
 
+// Whether `lower` strengthens the adjective or adverb after it ("very", "so", "too").
+bool isIntensifier(const QString &lower);
+
 // Whether a phrase starts with a preposition of several words ("in front of the hospital").
 bool startsWithCompoundPreposition(const QString &english);
 

@@ -49,9 +49,6 @@ namespace {
 
 std::vector<english::Phrase> phrasesForTurkish(const std::vector<english::Phrase> &phrases, const QString &verb)
 {
-    static const QSet<QString> gerundVerbs = {"like",  "love",   "hate", "enjoy", "stop",  "start",
-                                              "begin", "finish", "mind", "keep",  "avoid", "prefer"};
-    static const QSet<QString> intensifiers = {"very", "so", "too", "really", "quite", "extremely", "rather"};
     std::vector<english::Phrase> result;
     for (const english::Phrase &phrase : phrases) {
         const QString lower = phrase.text.toLower();
@@ -76,14 +73,14 @@ std::vector<english::Phrase> phrasesForTurkish(const std::vector<english::Phrase
             // "too" + "much sugar": çok fazla şeker.
             const bool tooMuch = lastLower == QLatin1String("too") && phrase.role == english::Role::Object &&
                 phrase.text.section(u' ', 0, 0).compare(QLatin1String("much"), Qt::CaseInsensitive) == 0;
-            const bool intensified = !tooMuch && intensifiers.contains(last.text.toLower()) &&
+            const bool intensified = !tooMuch && isIntensifier(lastLower) &&
                 (phrase.role == english::Role::Object || phrase.role == english::Role::MannerAdverb ||
                  phrase.text.compare(QLatin1String("late"), Qt::CaseInsensitive) == 0 ||
                  phrase.text.compare(QLatin1String("early"), Qt::CaseInsensitive) == 0);
             // "hates washing" + "the dishes", "getting" + "up early": one verb phrase.
-            const bool gerund = gerundVerbs.contains(verb) && last.role == english::Role::Object &&
-                !lastLower.contains(u' ') && lastLower.endsWith(QLatin1String("ing")) &&
-                phrase.role != english::Role::TimeAdverb;
+            const bool gerund = english::inList(english::WordList::GerundVerb, verb) &&
+                last.role == english::Role::Object && !lastLower.contains(u' ') &&
+                lastLower.endsWith(QLatin1String("ing")) && phrase.role != english::Role::TimeAdverb;
             if (gerund) {
                 last.text += u' ' + phrase.text;
                 last.end = phrase.end;

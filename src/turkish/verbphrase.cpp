@@ -328,11 +328,9 @@ QStringList SentenceRenderer::verbPhraseWords(const english::Phrase &phrase) con
             return {};
         return words.mid(1);
     }
-    static const QSet<QString> gerundVerbs = {"like",  "love",   "hate", "enjoy", "stop",  "start",
-                                              "begin", "finish", "mind", "keep",  "avoid", "prefer"};
     const english::WordLookup::VerbForm form =
         words.isEmpty() ? english::WordLookup::VerbForm{} : m_lookup.verbForm(words[0].toLower());
-    if (phrase.role != english::Role::Object || !gerundVerbs.contains(m_verbBase) ||
+    if (phrase.role != english::Role::Object || !english::inList(english::WordList::GerundVerb, m_verbBase) ||
         form.form != english::WordLookup::Form::Ing)
         return {};
     words[0] = form.base;

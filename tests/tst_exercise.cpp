@@ -42,8 +42,12 @@ QStringList writtenVariants(const QString &target)
 {
     QString bare = target.toLower();
     bare.chop(1);
+    // A question's "not" written out stands after the subject: "Does he not read…?".
     QString expanded = target;
-    expanded.replace(QStringLiteral("won't"), QStringLiteral("will not"));
+    static const QRegularExpression beforeSubject(QStringLiteral("\\b(\\w+)n't (I|you|he|she|it|we|they|[A-Z]\\w*) "));
+    expanded.replace(QStringLiteral("Won't"), QStringLiteral("Willn't"));
+    expanded.replace(QStringLiteral("won't"), QStringLiteral("willn't"));
+    expanded.replace(beforeSubject, QStringLiteral("\\1 \\2 not "));
     expanded.replace(QStringLiteral("n't"), QStringLiteral(" not"));
     QString contracted = target;
     for (const char *full : {"does not", "do not", "did not", "is not", "are not", "was not", "were not", "has not",
@@ -263,7 +267,7 @@ void TestExercise::wrongAnswers_data()
                                 << "Cümlede özne yok.";
     QTest::newRow("100,000 letters") << 0 << 0 << simplePresent << QString(100000, u'a') << "Cümlede fiil yok.";
     QTest::newRow("empty") << 0 << 0 << simplePresent << " . "
-                           << "Cevap boş";
+                           << "Önce cevabınızı yazın.";
 }
 
 void TestExercise::wrongAnswers()

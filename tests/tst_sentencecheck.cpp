@@ -300,7 +300,8 @@ const Mistake kMistakes[] = {
      "Ahmet and Zeynep are at school."},
     {"There is three apples on the table.", "“three apples” öznesiyle “is” değil “are” kullanılır.",
      "There are three apples on the table."},
-    {"She reading a book now.", "-ing almış fiilden önce “be” gelir: “is reading”.", "She is reading a book now."},
+    {"She reading a book now.", "“is” eksik: -ing almış fiilden önce “be” gelir: “is reading”.",
+     "She is reading a book now."},
     {"Last summer, we swimmed in the sea.",
      "“swimmed” diye bir biçim yok: “swim” düzensiz bir fiildir; burada “swam” olur.",
      "Last summer, we swam in the sea."},
@@ -361,9 +362,9 @@ const Mistake kMistakes[] = {
      "Don't touch that!"},
     {"Tom is plays the guitar.", "“is plays” olmaz: “play” fiili “be” almadan kullanılır: “plays”.",
      "Tom plays the guitar."},
-    {"When I came home, my father watching TV.", "-ing almış fiilden önce “be” gelir: “was watching”.",
+    {"When I came home, my father watching TV.", "“was” eksik: -ing almış fiilden önce “be” gelir: “was watching”.",
      "When I came home, my father was watching TV."},
-    {"While Deniz sleeping, the phone rang.", "-ing almış fiilden önce “be” gelir: “was sleeping”.",
+    {"While Deniz sleeping, the phone rang.", "“was” eksik: -ing almış fiilden önce “be” gelir: “was sleeping”.",
      "While Deniz was sleeping, the phone rang."},
     {"We have being waiting for ages.", "“have” yardımcı fiilinden sonra “being” değil “been” gelir.",
      "We have been waiting for ages."},
@@ -388,9 +389,9 @@ const Mistake kMistakes[] = {
     {"Will they have built the bridge until June?",
      "Bir işin bitmiş olacağı zaman “by” ile söylenir: “until June” değil “by June”.",
      "Will they have built the bridge by June?"},
-    {"Look, the dogs running in the park.", "-ing almış fiilden önce “be” gelir: “are running”.",
+    {"Look, the dogs running in the park.", "“are” eksik: -ing almış fiilden önce “be” gelir: “are running”.",
      "Look, the dogs are running in the park."},
-    {"Listen! The birds singing.", "-ing almış fiilden önce “be” gelir: “are singing”.",
+    {"Listen! The birds singing.", "“are” eksik: -ing almış fiilden önce “be” gelir: “are singing”.",
      "Listen! The birds are singing."},
     {"Hello. I lives in Izmir.", "Geniş zamanda “I” öznesiyle fiil “live” olur, “lives” değil.",
      "Hello. I live in Izmir."},
@@ -626,7 +627,8 @@ void TestSentenceCheck::joinedSentencesFollowTheirPage_data()
         << "she read a book   " << int(T::SimplePast) << false << QStringList{} << "She read a book.";
     QTest::newRow("Past Continuous wants was")
         << "she is reading a book    " << int(T::PastContinuous) << false
-        << QStringList{"“she” öznesiyle “is” değil “was” kullanılır."} << "She was reading a book.";
+        << QStringList{"“is” şimdiki zamanın biçimidir; bu cümlenin zamanında “was” kullanılır."}
+        << "She was reading a book.";
     QTest::newRow("a right join") << "they were playing  in the garden yesterday" << int(T::PastContinuous) << false
                                   << QStringList{} << "They were playing in the garden yesterday.";
     QTest::newRow("a question page") << "did you see the film    " << int(T::SimplePast) << true << QStringList{}

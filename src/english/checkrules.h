@@ -72,6 +72,12 @@ void checkFrequencyAdverb(CheckContext &c);
 void checkTimePreposition(CheckContext &c);
 void checkOrder(CheckContext &c);
 
+// Word order and stray words (learnerorderchecks.cpp).
+void checkNotBeforeSubject(CheckContext &c);
+void checkNotWithoutAuxiliary(CheckContext &c);
+void checkDoubledWord(CheckContext &c);
+void checkAdverbBeforeObject(CheckContext &c);
+
 // Word choice (lexicalchecks.cpp).
 void checkUncountables(CheckContext &c);
 void checkVerbPreposition(CheckContext &c);

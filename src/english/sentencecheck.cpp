@@ -51,6 +51,9 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
     checkApostrophes(c);
     checkAdjectiveAsVerb(c);
     checkMissingBe(c);
+    checkDoubledWord(c);
+    checkNotBeforeSubject(c);
+    checkNotWithoutAuxiliary(c);
     checkRegularisedForms(c);
     checkStrayTo(c);
     checkModalWithS(c);
@@ -83,6 +86,7 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
     checkArticleBeforeMealOrGame(c);
     checkNegation(c);
     checkFrequencyAdverb(c);
+    checkAdverbBeforeObject(c);
     checkOrder(c);
     result.mended = mend.text(question || !s.questionWord.isEmpty() || (tagged && typedQuestion));
     if (offerMend && !result.findings.isEmpty()) {

@@ -187,8 +187,15 @@ void checkAgreement(CheckContext &c)
                 subject = phrase.text;  // "There is three apples": the apples agree
                 break;
             }
-        c.find(QStringLiteral("%1 öznesiyle %2 değil %3 kullanılır.")
-                   .arg(quoted(subject), quoted(written), quoted(expected)));
+        // "He had written" on the Present Perfect's page: the tense is wrong, not the subject.
+        if (agreeingForm(written, c.person, c.number, !past) == written)
+            c.find(QStringLiteral("%1 %2 biçimidir; bu cümlenin zamanında %3 kullanılır.")
+                       .arg(quoted(written),
+                            past ? QStringLiteral("şimdiki zamanın") : QStringLiteral("geçmiş zamanın"),
+                            quoted(expected)));
+        else
+            c.find(QStringLiteral("%1 öznesiyle %2 değil %3 kullanılır.")
+                       .arg(quoted(subject), quoted(written), quoted(expected)));
         c.mend.replaceWord(finite, expected);
         return;
     }
@@ -291,7 +298,8 @@ void checkBareIng(CheckContext &c)
         c.lookup.verbForm(c.at(group.verb)).form != Form::Ing || c.s.inverted)
         return;
     const QString be = agreeingForm(QStringLiteral("is"), c.person, c.number, pastReference(c));
-    c.find(QStringLiteral("-ing almış fiilden önce “be” gelir: %1.").arg(quoted(be + u' ' + c.typed(group.verb))));
+    c.find(QStringLiteral("%1 eksik: -ing almış fiilden önce “be” gelir: %2.")
+               .arg(quoted(be), quoted(be + u' ' + c.typed(group.verb))));
     c.mend.insertBefore(group.midAdverbs.isEmpty() ? group.verb : group.midAdverbs.front(), be);
 }
 

@@ -162,6 +162,12 @@ bool SentenceReader::isVerbAfterBe(qsizetype i) const
     // article left out: "He is doctor".
     if (form.form == Form::Base && is(i, DictionaryClass::Noun) && isPersonNoun(word) && !startsNounGroupOnly(i + 1))
         return false;
+    // A verb that is an adjective too, before a noun phrase, is the verb: "Why is she close
+    // the box?" (an adjective takes no object).
+    TimeExpression time;
+    if (form.form == Form::Base && is(i, DictionaryClass::Verb) && startsNounGroupOnly(i + 1) &&
+        readTimeExpression(m_s.words(), i + 1, m_end, time) <= i + 1)
+        return true;
     return form.form == Form::Base && !is(i, DictionaryClass::Adjective) && !is(i, DictionaryClass::Adverb) &&
         !(is(i, DictionaryClass::Noun) && startsNounGroupOnly(i - 1));
 }

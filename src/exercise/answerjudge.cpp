@@ -1,9 +1,10 @@
-// The judge: the sentence check first (so that a grammar mistake is named as one), then the
-// tense and form, then the Turkish; what differs is shown as the stretch of words between
-// the longest common beginning and end.
+// The judge: the sentence check first (so that a grammar mistake is named as one and a wrong
+// answer is never taken for its words), then the tense and form, then the Turkish; what
+// differs is shown as the stretch of words between the longest common beginning and end.
 #include "answerjudge.h"
 
 #include "sentencecheck.h"
+#include "verbforms.h"
 
 namespace exercise {
 
@@ -15,6 +16,23 @@ QString tenseName(english::Tense tense)
 {
     const core::TensePageSpec &page = core::kTensePages[std::size_t(tense)];
     return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(page.caption), QString::fromUtf8(page.hint));
+}
+
+// "been worked" where no passive is asked for: the "been" is too many, or the verb wants -ing.
+QStringList passiveMismatch(const english::SentenceAnalysis &wanted, const english::SentenceAnalysis &answer)
+{
+    const english::VerbGroup &group = answer.verbGroup;
+    if (!group.passive || wanted.verbGroup.passive || group.verb < 0 || group.auxiliaries.isEmpty())
+        return {};
+    const QString written = answer.textOf(group.auxiliaries.back(), group.verb + 1);
+    const bool continuous = wanted.tense == english::Tense::PresentPerfectContinuous ||
+        wanted.tense == english::Tense::PastPerfectContinuous ||
+        wanted.tense == english::Tense::FuturePerfectContinuous;
+    if (continuous)
+        return {QStringLiteral("“been” yardımcı fiilinden sonra fiil -ing alır: %1, %2 değil.")
+                    .arg(quoted(QStringLiteral("been ") + english::verbForm(group.lemma, english::VerbForm::Ing)),
+                         quoted(written))};
+    return {QStringLiteral("%1 edilgen bir yapıdır; bu alıştırmada fiil etkendir: “been” fazla.").arg(quoted(written))};
 }
 
 // A wrong tense or form, said in Turkish; empty when both are the exercise's.
@@ -31,6 +49,27 @@ QStringList formMismatches(const english::SentenceAnalysis &wanted, const englis
         found << (wanted.question ? QStringLiteral("Bu alıştırmada cümle soru olmalı.")
                                   : QStringLiteral("Bu alıştırmada cümle soru değil."));
     return found;
+}
+
+// Whether the answer's finite word is one the target's tense uses for some subject: "read"
+// on the Simple Present page (I read, she reads) is a mistake of agreement, which the check
+// on the page names; "had" there is another tense.
+bool finiteWordOfTheTense(const english::SentenceAnalysis &wanted, const english::SentenceAnalysis &answer)
+{
+    const qsizetype typedFinite = answer.finiteWord();
+    if (typedFinite < 0 || wanted.finiteWord() < 0)
+        return false;
+    const QString written = answer.lower(typedFinite);
+    const bool past = english::isPastTense(wanted.tense);
+    if (wanted.tense == english::Tense::SimplePresent && wanted.verbGroup.auxiliaries.isEmpty())
+        return answer.verbGroup.lemma == wanted.verbGroup.lemma &&
+            (written == wanted.verbGroup.lemma || written == english::thirdPersonSingular(wanted.verbGroup.lemma));
+    const QString wantedFinite = wanted.lower(wanted.finiteWord());
+    for (const english::Person person : {english::Person::First, english::Person::Second, english::Person::Third})
+        for (const english::Number number : {english::Number::Singular, english::Number::Plural})
+            if (english::agreeingForm(wantedFinite, person, number, past) == written)
+                return true;
+    return false;
 }
 
 // The words of the target that the answer's differ from, with the answer's own subject
@@ -66,24 +105,30 @@ Judgement judgeAnswer(const Exercise &exercise, const QString &answer, const eng
     Judgement judgement;
     const QStringList words = comparedWords(answer);
     if (words.isEmpty()) {
-        judgement.findings << QStringLiteral(
-            "Cevap boş: cümlenin İngilizcesini yazın ya da sayfada kurup birleştirin.");
+        judgement.empty = true;
+        judgement.findings << QStringLiteral("Önce cevabınızı yazın.");
         return judgement;
     }
-    const QStringList target = comparedWords(exercise.english);
-    if (words == target) {
-        judgement.right = true;
-        return judgement;
-    }
-    // The check reads the answer as if on the exercise's page: its tense and form count.
+    // The answer read as any sentence: a grammar mistake is one whatever the exercise.
     const english::SentenceAnalysis typed = english::analyseSentence(answer, rowsFor);
-    judgement.findings = english::checkSentence(answer, typed, &exercise.reading, rowsFor).findings;
+    judgement.findings = english::checkSentence(answer, typed, nullptr, rowsFor).findings;
+    // The target read as typed: what the answer's verb group is measured against.
+    const english::SentenceAnalysis wanted = english::analyseSentence(exercise.english, rowsFor);
+    if (judgement.findings.isEmpty())
+        judgement.findings = passiveMismatch(wanted, typed);
+    if (judgement.findings.isEmpty()) {
+        judgement.findings = formMismatches(exercise.reading, typed);
+        // Read on the exercise's page, "She read the book" lacks its -s.
+        if (typed.tense != exercise.reading.tense && finiteWordOfTheTense(wanted, typed)) {
+            const QStringList onThePage = english::checkSentence(answer, typed, &exercise.reading, rowsFor).findings;
+            if (!onThePage.isEmpty())
+                judgement.findings = onThePage;
+        }
+    }
     if (!judgement.findings.isEmpty())
         return judgement;
-    judgement.findings = formMismatches(exercise.reading, typed);
-    if (!judgement.findings.isEmpty())
-        return judgement;
-    if (turkish::renderTurkish(typed, rowsFor).text == exercise.turkish.text) {
+    const QStringList target = comparedWords(exercise.english);
+    if (words == target || turkish::renderTurkish(typed, rowsFor).text == exercise.turkish.text) {
         judgement.right = true;
         return judgement;
     }

@@ -1,7 +1,8 @@
-// Judging a learner's English for an exercise. Case, end punctuation, spacing and
-// contractions do not count. An answer is right when it is the target, or when it is
-// a sentence without a mistake in the exercise's tense and form whose Turkish is the
-// exercise's Turkish: "he", "she" and "it" all give "o", and "you" gives "sen".
+// Judging a learner's English for an exercise. Case, end punctuation, spacing, where an
+// adverb stands and whether a contraction is made do not count. An answer is right when the
+// sentence check finds no mistake in it and it is the target, or a sentence in the
+// exercise's tense and form whose Turkish is the exercise's Turkish: "he", "she" and "it"
+// all give "o", and "you" gives "sen".
 #pragma once
 
 #include "exercisemaker.h"
@@ -12,6 +13,7 @@ namespace exercise {
 
 struct Judgement {
     bool right = false;
+    bool empty = false;  // nothing to judge: no try
     // When wrong: the mistakes found in the answer (the sentence check's, then a wrong tense
     // or form), in Turkish; empty when the answer is good English that says something else.
     QStringList findings;

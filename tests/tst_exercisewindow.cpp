@@ -31,6 +31,7 @@ private slots:
     void oneWordChangedShowsTheDifference();
     void mistakesAndTheExpectedSentence();
     void aSeedRepeatsItsSet();
+    void emptyAnswersShownLinesAndNextSlots();
     void withoutWords_data();
     void withoutWords();
 
@@ -194,6 +195,29 @@ void TestExerciseWindow::mistakesAndTheExpectedSentence()
     const int tried = before.section(u' ', 3, 3).toInt();
     QCOMPARE(control<QLabel>("dogrusayisi")->text(), QStringLiteral("Doğru: %1 / %2").arg(right).arg(tried + 1));
     QVERIFY(m_log.errors.isEmpty() && m_log.information.isEmpty());
+}
+
+void TestExerciseWindow::emptyAnswersShownLinesAndNextSlots()
+{
+    useSeed(31, true);
+    auto *count = control<QLabel>("dogrusayisi");
+    const QString before = count->text();
+    // An empty answer is no try.
+    control<QLineEdit>("alistirmacevap")->setText(QStringLiteral("  . "));
+    control<QPushButton>("kontrolbut")->click();
+    QCOMPARE(result(), QStringLiteral("Önce cevabınızı yazın."));
+    QCOMPARE(count->text(), before);
+    // The expected sentence once, however often it is asked for.
+    control<QPushButton>("dogrugosterbut")->click();
+    control<QPushButton>("dogrugosterbut")->click();
+    QCOMPARE(result().count(QStringLiteral("Doğrusu: ")), 1);
+    // "Sonraki" leaves no word of this exercise in its page's slots.
+    const exercise::Exercise built = current();
+    buildInTheSlots(built.slotTexts);
+    control<QPushButton>("sonrakibut")->click();
+    for (int id = built.pattern->firstSlot; id < built.pattern->firstSlot + built.pattern->slotCount; ++id)
+        QCOMPARE(m_window->tensePages().slotText(id), QString::fromUtf8(core::slotSpec(id).defaultText));
+    QVERIFY(result().isEmpty());
 }
 
 void TestExerciseWindow::aSeedRepeatsItsSet()

@@ -239,17 +239,22 @@ void checkBeBeforeBaseVerb(CheckContext &c)
     if ((form != Form::Base && form != Form::ThirdSingular) || IrregularVerbTables::BaseOf(verb) == verb)
         return;
     // "She is works": the -s says the learner meant the Simple Present.
+    // On a simple tense's page the "be" is the mistake: "Why is she close the box?".
     const bool stative = inList(WordList::Stative, group.lemma);
-    if (!stative && !habitual(c) && form != Form::ThirdSingular)
+    const bool simplePage = c.joined && (c.tense == Tense::SimplePresent || c.tense == Tense::SimplePast);
+    if (!stative && !habitual(c) && form != Form::ThirdSingular && !simplePage)
         return;
     const bool past = c.at(be) == QLatin1String("was") || c.at(be) == QLatin1String("were");
-    const QString right = simpleForm(c, group.lemma, past);
+    const bool asked = c.s.inverted || c.question;
+    const QString doWord = agreeingForm(QStringLiteral("do"), c.person, c.number, past);
+    // A question asks with do: "does she close".
+    const QString right = asked ? doWord + u' ' + c.s.subject + u' ' + group.lemma : simpleForm(c, group.lemma, past);
     c.find(QStringLiteral("%1 olmaz: %2 fiili “be” almadan kullanılır: %3.")
-               .arg(quoted(c.typed(be) + u' ' + c.typed(group.verb)), quoted(group.lemma), quoted(right)));
+               .arg(quoted(c.s.textOf(be, group.verb + 1)), quoted(group.lemma), quoted(right)));
     c.mend.removeWord(be);
-    if (c.s.inverted || c.question) {
+    if (asked) {
         // "Are you agree?" → "Do you agree?"
-        c.mend.insertBefore(be, agreeingForm(QStringLiteral("do"), c.person, c.number, past));
+        c.mend.insertBefore(be, doWord);
         c.mend.replaceWord(group.verb, group.lemma);
     } else if (!group.negations.isEmpty()) {
         c.mend.insertBefore(group.negations.front(), agreeingForm(QStringLiteral("do"), c.person, c.number, past));

@@ -51,6 +51,11 @@ QStringList formMismatches(const english::SentenceAnalysis &wanted, const englis
     return found;
 }
 
+bool inTense(const QString &text, english::Tense tense, const english::RowsFor &rowsFor)
+{
+    return english::analyseSentence(text, rowsFor).tense == tense;
+}
+
 // Whether the answer's finite word is one the target's tense uses for some subject: "read"
 // on the Simple Present page (I read, she reads) is a mistake of agreement, which the check
 // on the page names; "had" there is another tense.
@@ -111,9 +116,18 @@ Judgement judgeAnswer(const Exercise &exercise, const QString &answer, const eng
     }
     // The answer read as any sentence: a grammar mistake is one whatever the exercise.
     const english::SentenceAnalysis typed = english::analyseSentence(answer, rowsFor);
-    judgement.findings = english::checkSentence(answer, typed, nullptr, rowsFor).findings;
+    const english::SentenceCheck free = english::checkSentence(answer, typed, nullptr, rowsFor);
+    judgement.findings = free.findings;
     // The target read as typed: what the answer's verb group is measured against.
     const english::SentenceAnalysis wanted = english::analyseSentence(exercise.english, rowsFor);
+    // A mistake the exercise's tense explains better: "Why is she close the box?" on the
+    // Simple Present's page lacks "does", not an -ing.
+    if (!free.findings.isEmpty()) {
+        const english::SentenceCheck onThePage = english::checkSentence(answer, typed, &exercise.reading, rowsFor);
+        if (!onThePage.findings.isEmpty() && inTense(onThePage.mended, exercise.reading.tense, rowsFor) &&
+            !inTense(free.mended, exercise.reading.tense, rowsFor))
+            judgement.findings = onThePage.findings;
+    }
     if (judgement.findings.isEmpty())
         judgement.findings = passiveMismatch(wanted, typed);
     if (judgement.findings.isEmpty()) {

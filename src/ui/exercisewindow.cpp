@@ -133,6 +133,12 @@ void ExerciseWindow::startSet()
 
 void ExerciseWindow::next()
 {
+    // The words built for this exercise do not stay for the next one.
+    if (m_exercise) {
+        const core::PatternSpec &pattern = *m_exercise->pattern;
+        for (int id = pattern.firstSlot; id < pattern.firstSlot + pattern.slotCount; ++id)
+            m_pages.setSlotText(id, QString::fromUtf8(core::slotSpec(id).defaultText));
+    }
     ++m_number;
     makeExercise();
 }
@@ -167,6 +173,11 @@ void ExerciseWindow::check()
     if (!m_exercise)
         return;
     const exercise::Judgement judgement = exercise::judgeAnswer(*m_exercise, m_answer->text(), rowsOf(m_table));
+    // Nothing written is no try.
+    if (judgement.empty) {
+        showResult(judgement.findings.join(u'\n'), false);
+        return;
+    }
     if (!m_tried) {
         m_tried = true;
         ++m_triedCount;
@@ -190,6 +201,8 @@ void ExerciseWindow::showExpected()
         return;
     m_expectedShown = true;
     const QString expected = QStringLiteral("Doğrusu: ") + m_exercise->english;
+    if (m_result->text().split(u'\n').contains(expected))
+        return;
     m_result->setText(m_result->text().isEmpty() ? expected : m_result->text() + u'\n' + expected);
 }
 

@@ -1,13 +1,19 @@
 // Exercises without widgets: 200 made from fixed seeds over every tense and form, each target
-// right by the sentence check, its Turkish verb accepted by the independent analyser, the
-// target and its he/she/it and written variants accepted; typical wrong answers each rejected
-// with the finding that names the mistake; and the draws the same for the same seed.
+// right by the sentence check, the target and its he/she/it and written variants accepted; a
+// sweep of 2,000 from any tense and form, each target linked by Link Grammar, its Turkish verb
+// accepted by the independent analyser, its manner adverb one that fits its verb, no "when"
+// with a perfect and no verb twice in ten exercises; typical wrong answers each rejected with
+// the finding that names the mistake; and the draws the same for the same seed.
 #include "answerjudge.h"
 #include "bundledrows.h"
+#include "englishoracles.h"
+#include "everydaywords.h"
 #include "exercisemaker.h"
+#include "linkparser.h"
 #include "seededdraws.h"
 #include "sentencecheck.h"
 #include "turkishcheck.h"
+#include "verbforms.h"
 #include "verbparses.h"
 
 #include <QRegularExpression>
@@ -34,6 +40,34 @@ const std::vector<Exercise> &seededExercises()
         return made;
     }();
     return exercises;
+}
+
+// The sweep: exercises 0–1,999 of one set, each on a pattern drawn from all of them.
+const std::vector<Exercise> &sweptExercises()
+{
+    static const std::vector<Exercise> exercises = [] {
+        std::vector<Exercise> made;
+        for (std::uint32_t i = 0; i < 2000; ++i)
+            if (auto exercise = exercise::makeExercise(20270101, i, nullptr, bundled().lookup()))
+                made.push_back(*exercise);
+        return made;
+    }();
+    return exercises;
+}
+
+// The slot text of the exercise's slot in `role`; empty when none.
+QString slotOfRole(const Exercise &exercise, core::SlotRole role)
+{
+    for (auto it = exercise.slotTexts.begin(); it != exercise.slotTexts.end(); ++it)
+        if (core::slotSpec(it.key()).role == role)
+            return it.value();
+    return {};
+}
+
+// The verb's base, from the table of everyday verbs.
+QString verbOf(const Exercise &exercise)
+{
+    return english::verbBase(slotOfRole(exercise, core::SlotRole::Verb), bundled().lookup());
 }
 
 // The target as a learner might write it and still be right: lower case, no end mark, blanks
@@ -81,6 +115,7 @@ private slots:
     void everyTenseAndFormIsMade();
     void targetsAreRightAndAccepted();
     void turkishVerbsPassTheAnalyser();
+    void sweepTargetsLinkAndFit();
     void sameSeedSameExercise();
     void drawsAreUniform();
     void wrongAnswers_data();
@@ -147,7 +182,9 @@ void TestExercise::turkishVerbsPassTheAnalyser()
     const QString folder = turkishcheck::analyserFolder(why);
     REQUIRE_TURKISH_CHECKER(!folder.isEmpty(), why);
     std::vector<std::pair<QString, QString>> words;
-    for (const Exercise &exercise : seededExercises()) {
+    std::vector<Exercise> exercises = seededExercises();
+    exercises.insert(exercises.end(), sweptExercises().begin(), sweptExercises().end());
+    for (const Exercise &exercise : exercises) {
         const turkish::ConjugatedVerb &verb = exercise.turkish.verb;
         // The words before the last of a phrasal verb (satın almak) come first, with no
         // meaning of their own; then the stem, whose meaning is the infinitive.
@@ -172,6 +209,38 @@ void TestExercise::turkishVerbsPassTheAnalyser()
         if (!verdict.accepted)
             rejected << verdict.word + " (" + verdict.expected + "; " + verdict.parses.join(" | ") + ")";
     QVERIFY2(rejected.isEmpty(), qPrintable(rejected.join("\n")));
+}
+
+void TestExercise::sweepTargetsLinkAndFit()
+{
+    const QString why = englishoracles::linkGrammarUnavailable();
+    REQUIRE_ENGLISH_ORACLE(why.isEmpty(), why);
+    const std::vector<Exercise> &exercises = sweptExercises();
+    QCOMPARE(int(exercises.size()), 2000);
+    QHash<QString, QStringList> fitting;
+    for (const exercise::EverydayVerb &verb : exercise::kEverydayVerbs)
+        fitting.insert(QString::fromLatin1(verb.base), QString::fromLatin1(verb.manners).split(u'|'));
+    QStringList failures;
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        const Exercise &exercise = exercises[i];
+        const QString &target = exercise.english;
+        if (!english::checkSentence(target, nullptr, bundled().lookup()).findings.isEmpty())
+            failures << target + ": the check finds a mistake";
+        if (!english::linkParse(target).complete)
+            failures << target + ": no complete linkage";
+        const QString manner = slotOfRole(exercise, core::SlotRole::MannerAdverb);
+        if (!manner.isEmpty() && !fitting.value(verbOf(exercise)).contains(manner))
+            failures << target + ": " + manner + " does not fit " + verbOf(exercise);
+        if (exercise.reading.questionWord == QLatin1String("when") && english::isPerfectTense(exercise.reading.tense))
+            failures << target + ": when with a perfect";
+        // Ten in a row share no verb.
+        for (std::size_t before = i >= 9 ? i - 9 : 0; before < i; ++before)
+            if (verbOf(exercises[before]) == verbOf(exercise))
+                failures << QStringLiteral("%1 and %2: the same verb %3 apart")
+                                .arg(exercises[before].english, target)
+                                .arg(i - before);
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 40).join(u'\n')));
 }
 
 void TestExercise::sameSeedSameExercise()

@@ -1,6 +1,7 @@
 // The everyday words exercises are made of: verbs with the objects that make sense with them
-// (mostly from the common-word lists, a few everyday ones more), and the adverbs each tense
-// takes at the end of a sentence. Left out: verbs whose Turkish object takes another case
+// (mostly from the common-word lists, a few everyday ones more) and the manner adverbs that
+// fit them (each of the 165 verb–adverb pairs judged by a teacher of English), and the time
+// expressions each tense takes at the end of a sentence. Left out: verbs whose Turkish object takes another case
 // than the accusative (touch → çiçeğe dokunmak, begin → derse başlamak), which the rendering
 // does not know. A word is used only when the dictionary has a row of it in
 // the right class, so a smaller dictionary gives fewer choices, never a word it lacks.
@@ -15,43 +16,46 @@ struct EverydayVerb {
     const char *objects;  // object phrases separated by "|"; empty when it takes none here
     bool alone;  // the verb also makes a sentence without an object
     bool continuous;  // takes the -ing tenses: not a verb of state or of a moment (understand, find)
+    bool lasting;  // goes on for a length of time: has been reading for two hours, not been breaking
+    bool doneAlone;  // its perfect says a thing done without an object: has arrived, not has sat
+    const char *manners;  // the manner adverbs that fit it, separated by "|": read carefully, not sleep carefully
 };
 
 // clang-format off
 inline constexpr std::array<EverydayVerb, 33> kEverydayVerbs = {{
-    {"read", "the book|a book|the letter|a letter|the newspaper", true, true},
-    {"write", "a letter|the letter|a book", true, true},
-    {"open", "the door|the window|the bag|the box", false, true},
-    {"close", "the door|the window|the bag|the box", false, true},
-    {"shut", "the door|the window", false, true},
-    {"buy", "an apple|a cake|the car|a shirt|a bag|a book|a bicycle", false, true},
-    {"sell", "the car|the house|the bicycle|the radio", false, true},
-    {"wash", "the car|the shirt|the dress|the apple|the coat", false, true},
-    {"clean", "the room|the house|the car|the door", false, true},
-    {"eat", "an apple|the cake|an orange|the chicken", false, true},
-    {"drink", "water|the water", false, true},
-    {"watch", "the film|television|the bird", false, true},
-    {"play", "", true, true},
-    {"find", "the book|the bag|the pencil|the letter", false, false},
-    {"make", "a cake", false, true},
-    {"use", "the car|the pencil|the radio|the ruler", false, true},
-    {"throw", "the ball|the apple", false, true},
-    {"break", "the vase|the window", false, true},
-    {"forget", "the book|the bag|the lesson", false, true},
-    {"understand", "the lesson|the letter", false, false},
-    {"carry", "the bag|the box|the baby", false, true},
-    {"paint", "the door|the room|a picture", false, true},
-    {"cook", "the chicken", true, true},
-    {"sleep", "", true, true},
-    {"work", "", true, true},
-    {"run", "", true, true},
-    {"sit", "", true, true},
-    {"arrive", "", true, false},
-    {"stay", "", true, true},
-    {"talk", "", true, true},
-    {"wait", "", true, true},
-    {"walk", "", true, true},
-    {"swim", "", true, true},
+    {"read", "the book|a book|the letter|a letter|the newspaper", true, true, true, false, "quickly|carefully|quietly|slowly"},
+    {"write", "a letter|the letter|a book", true, true, true, false, "quickly|carefully|slowly"},
+    {"open", "the door|the window|the bag|the box", false, true, false, false, "quickly|carefully|quietly|slowly|easily"},
+    {"close", "the door|the window|the bag|the box", false, true, false, false, "quickly|carefully|quietly|slowly"},
+    {"shut", "the door|the window", false, true, false, false, "quickly|carefully|quietly|slowly"},
+    {"buy", "an apple|a cake|the car|a shirt|a bag|a book|a bicycle", false, true, false, false, "quickly"},
+    {"sell", "the car|the house|the bicycle|the radio", false, true, false, false, "quickly|easily"},
+    {"wash", "the car|the shirt|the dress|the apple|the coat", false, true, true, false, "quickly|carefully"},
+    {"clean", "the room|the house|the car|the door", false, true, true, false, "quickly|carefully"},
+    {"eat", "an apple|the cake|an orange|the chicken", false, true, true, false, "quickly|quietly|slowly"},
+    {"drink", "water|the water", false, true, false, false, "quickly|slowly"},
+    {"watch", "the film|television|the bird", false, true, true, false, "carefully|quietly"},
+    {"play", "", true, true, true, false, "quietly"},
+    {"find", "the book|the bag|the pencil|the letter", false, false, false, false, "quickly|easily"},
+    {"make", "a cake", false, true, true, false, "quickly|carefully|easily"},
+    {"use", "the car|the pencil|the radio|the ruler", false, true, true, false, "carefully"},
+    {"throw", "the ball|the apple", false, true, false, false, "quickly|carefully|slowly"},
+    {"break", "the vase|the window", false, false, false, false, ""},
+    {"forget", "the book|the bag|the lesson", false, false, false, false, "quickly|easily"},
+    {"understand", "the lesson|the letter", false, false, false, false, "quickly|easily"},
+    {"carry", "the bag|the box|the baby", false, true, false, false, "quickly|carefully|slowly|easily"},
+    {"paint", "the door|the room|a picture", false, true, true, false, "quickly|carefully|slowly"},
+    {"cook", "the chicken", true, true, true, false, "quickly|carefully|slowly"},
+    {"sleep", "", true, true, true, false, "quietly"},
+    {"work", "", true, true, true, false, "quickly|carefully|quietly|slowly"},
+    {"run", "", true, true, true, false, "quickly|quietly|slowly"},
+    {"sit", "", true, true, true, false, "quietly"},
+    {"arrive", "", true, false, false, true, "quietly"},
+    {"stay", "", true, true, true, false, ""},
+    {"talk", "", true, true, true, false, "quickly|quietly|slowly"},
+    {"wait", "", true, true, true, false, "quietly"},
+    {"walk", "", true, true, true, false, "quickly|carefully|quietly|slowly"},
+    {"swim", "", true, true, true, false, "quickly|slowly"},
 }};
 
 // The subjects of the common-word list that are no people, left out of the exercises: the
@@ -62,26 +66,29 @@ inline constexpr std::array<const char *, 2> kSubjectsNotPeople = {"it", "Karaba
 inline constexpr std::array<const char *, 5> kEverydayMannerAdverbs = {"quickly", "carefully", "quietly", "slowly", "easily"};
 inline constexpr std::array<const char *, 4> kEverydayPlaceAdverbs = {"here", "there", "outdoors", "downstairs"};
 
-// The time adverbs that fit each tense, in the order of the tense pages; "" is the sentence
-// without one.
-inline constexpr std::array<std::array<const char *, 4>, 12> kTimeAdverbsByTense = {{
-    {"", "", "", "nowadays"},  // Simple Present
-    {"", "now", "today", "tonight"},  // Present Continuous
-    {"", "yesterday", "today", ""},  // Simple Past
-    {"", "yesterday", "then", ""},  // Past Continuous
-    {"", "already", "lately", "today"},  // Present Perfect
-    {"", "lately", "today", "nowadays"},  // Present Perfect Continuous
-    {"", "already", "", ""},  // Past Perfect
-    {"", "", "then", ""},  // Past Perfect Continuous
-    {"", "tomorrow", "soon", "tonight"},  // Future
-    {"", "tomorrow", "tonight", ""},  // Future Continuous
-    {"", "tomorrow", "soon", ""},  // Future Perfect
-    {"", "tomorrow", "", ""},  // Future Perfect Continuous
+// The time expressions that fit each tense, in the order of the tense pages, separated by
+// "|"; an empty one is the sentence without. The perfects that English wants with a time
+// take a deadline (by tomorrow) or a length of time (for two hours, since the morning); the
+// perfect continuous tenses always take a length.
+inline constexpr std::array<const char *, 12> kTimesByTense = {{
+    "every day|every morning|every week|nowadays",  // Simple Present
+    "|now|today|tonight",  // Present Continuous
+    "|yesterday|today|last week",  // Simple Past
+    "|yesterday|then|at that time",  // Past Continuous
+    "|today|this week|lately",  // Present Perfect
+    "for two hours|for a week|since the morning|since Monday",  // Present Perfect Continuous
+    "|by then|before",  // Past Perfect
+    "for two hours|for an hour|since the morning",  // Past Perfect Continuous
+    "|tomorrow|soon|tonight",  // Future
+    "|tomorrow|tonight|at this time tomorrow",  // Future Continuous
+    "by tomorrow|by Friday|by tonight|by next week",  // Future Perfect
+    "for two hours|for an hour|for a week",  // Future Perfect Continuous
 }};
 
 // The question words of the question-word pages; "what" stands for the object, "where",
 // "when" and "how" for the place, time and manner. "who" is the subject, on the page that has
-// no subject slot.
+// no subject slot. "when" asks no perfect (its time is a deadline or a length), and "how"
+// only of a verb that a manner adverb fits.
 inline constexpr std::array<const char *, 5> kExerciseQuestionWords = {"what", "where", "when", "why", "how"};
 // clang-format on
 

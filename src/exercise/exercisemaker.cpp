@@ -18,15 +18,22 @@ namespace exercise {
 
 namespace {
 
-// Attempts before giving up: most draws are kept, so this many fail only on a dictionary
-// that lacks the everyday words.
-constexpr int kAttempts = 200;
+// Attempts for each verb before the next is tried: most draws are kept, so this many fail
+// only on a dictionary that lacks the everyday words.
+constexpr int kAttemptsPerVerb = 40;
+// The draws of the set's order of verbs, apart from each exercise's own.
+constexpr std::uint32_t kVerbOrderStream = 1000;
+// Exercises in a row that never share a verb, when the dictionary has enough of them.
+constexpr std::uint32_t kVerbsApart = 10;
 
 struct UsableVerb {
     QString base;
     QStringList objects;
     bool alone;
     bool continuous;
+    bool lasting;
+    bool doneAlone;
+    QStringList manners;  // the manner adverbs that fit it
 };
 
 // Whether the dictionary has the head word of `phrase` (its last word) in `wordClass`, and
@@ -51,6 +58,9 @@ struct Vocabulary {
 
     explicit Vocabulary(const english::RowsFor &rowsFor)
     {
+        for (const char *adverb : kEverydayMannerAdverbs)
+            if (inDictionary(rowsFor, QString::fromLatin1(adverb), "zarf", "h"))
+                manners << QString::fromLatin1(adverb);
         for (const EverydayVerb &verb : kEverydayVerbs) {
             const QString base = QString::fromLatin1(verb.base);
             if (!inDictionary(rowsFor, base, "fiil"))
@@ -59,8 +69,12 @@ struct Vocabulary {
             for (const QString &object : QString::fromLatin1(verb.objects).split(u'|', Qt::SkipEmptyParts))
                 if (inDictionary(rowsFor, object, "isim"))
                     objects << object;
+            QStringList fitting;
+            for (const QString &manner : QString::fromLatin1(verb.manners).split(u'|', Qt::SkipEmptyParts))
+                if (manners.contains(manner))
+                    fitting << manner;
             if (verb.alone || !objects.isEmpty())
-                verbs.push_back({base, objects, verb.alone, verb.continuous});
+                verbs.push_back({base, objects, verb.alone, verb.continuous, verb.lasting, verb.doneAlone, fitting});
         }
         for (const char *listed : core::kListozne) {
             const QString subject = QString::fromUtf8(listed);
@@ -69,9 +83,6 @@ struct Vocabulary {
             if (person && !rowsFor(subject).empty())
                 subjects << subject;
         }
-        for (const char *adverb : kEverydayMannerAdverbs)
-            if (inDictionary(rowsFor, QString::fromLatin1(adverb), "zarf", "h"))
-                manners << QString::fromLatin1(adverb);
         for (const char *adverb : kEverydayPlaceAdverbs)
             if (inDictionary(rowsFor, QString::fromLatin1(adverb), "zarf", "y"))
                 places << QString::fromLatin1(adverb);
@@ -133,28 +144,80 @@ bool wantsIng(const core::PatternSpec &pattern)
     return false;
 }
 
-// One draw of the words for `pattern`; its slot texts, none when the draw does not fit it.
-QHash<int, QString> drawSlots(const core::PatternSpec &pattern, const Vocabulary &vocabulary, SeededDraws &draws,
-                              const english::RowsFor &rowsFor)
+english::Tense tenseOf(const core::PatternSpec &pattern) { return english::Tense(pattern.tense); }
+
+bool perfectContinuous(english::Tense tense)
 {
-    const UsableVerb &verb = vocabulary.verbs[draws.below(std::uint32_t(vocabulary.verbs.size()))];
-    if (!verb.continuous && wantsIng(pattern))
-        return {};
+    return tense == english::Tense::PresentPerfectContinuous || tense == english::Tense::PastPerfectContinuous ||
+        tense == english::Tense::FuturePerfectContinuous;
+}
+
+// Whether `verb` can fill the pattern's verb: the -ing tenses want a verb that takes them,
+// the perfect continuous ones a verb that lasts.
+bool fits(const UsableVerb &verb, const core::PatternSpec &pattern)
+{
+    return (verb.continuous || !wantsIng(pattern)) && (verb.lasting || !perfectContinuous(tenseOf(pattern)));
+}
+
+// The question word drawn for a page with a subject slot. A perfect asks what or why ("when"
+// asks for a point, which a perfect has not); "how" asks of the simple tenses, of a verb
+// that a manner adverb fits.
+QString drawnQuestionWord(const core::PatternSpec &pattern, const UsableVerb &verb, SeededDraws &draws)
+{
+    const english::Tense tense = tenseOf(pattern);
+    const bool simple = tense == english::Tense::SimplePresent || tense == english::Tense::SimplePast ||
+        tense == english::Tense::Future;
+    QStringList words;
+    for (const char *word : kExerciseQuestionWords) {
+        const QLatin1String candidate(word);
+        const bool asksOfAPerfect = candidate == QLatin1String("what") || candidate == QLatin1String("why");
+        if ((english::isPerfectTense(tense) && !asksOfAPerfect) ||
+            (candidate == QLatin1String("how") && (verb.manners.isEmpty() || !simple)))
+            continue;
+        words << candidate;
+    }
+    return drawn(draws, words);
+}
+
+// One draw of the words for `pattern` around `verb`; its slot texts, none when the draw does
+// not fit it.
+QHash<int, QString> drawSlots(const core::PatternSpec &pattern, const Vocabulary &vocabulary, const UsableVerb &verb,
+                              SeededDraws &draws, const english::RowsFor &rowsFor)
+{
+    const english::Tense tense = tenseOf(pattern);
+    const english::SentenceAnalysis form = core::readJoinedSentence(pattern, [](int) { return QString(); });
     const bool subjectSlot = hasRole(pattern, core::SlotRole::Subject);
     const QString subject = subjectSlot ? drawn(draws, vocabulary.subjects) : QString();
+    // A perfect says what was done: "has cleaned the room", "has arrived", not "has sat".
+    const bool objectNeeded =
+        !verb.alone || (english::isPerfectTense(tense) && !perfectContinuous(tense) && !verb.doneAlone);
+    if (objectNeeded && verb.objects.isEmpty())
+        return {};
     QString object =
-        verb.objects.isEmpty() || (verb.alone && draws.chance(30)) ? QString() : drawn(draws, verb.objects);
-    QString manner = draws.chance(20) ? drawn(draws, vocabulary.manners) : QString();
-    QString place = draws.chance(20) ? drawn(draws, vocabulary.places) : QString();
-    const auto &times = kTimeAdverbsByTense[std::size_t(pattern.tense)];
-    QString time = QString::fromLatin1(times[draws.below(std::uint32_t(times.size()))]);
+        verb.objects.isEmpty() || (!objectNeeded && draws.chance(30)) ? QString() : drawn(draws, verb.objects);
+    // How a thing is done is told of it, not of what is not done or asked with a question
+    // word, nor of a length of time.
+    const bool mannerFits =
+        !form.negative && !perfectContinuous(tense) && !hasRole(pattern, core::SlotRole::QuestionWord);
+    QString manner = mannerFits && draws.chance(25) ? drawn(draws, verb.manners) : QString();
+    // A place is where something goes on, not where a state holds or a thing will be done by.
+    const bool placeFits = verb.continuous && !(english::isPerfectTense(tense) && !perfectContinuous(tense));
+    QString place = placeFits && draws.chance(20) ? drawn(draws, vocabulary.places) : QString();
+    const QStringList times = QString::fromLatin1(kTimesByTense[std::size_t(pattern.tense)]).split(u'|');
+    QString time = drawn(draws, times);
+    // The Simple Present of a doing is a habit, with its frequency; of a state, without.
+    if (tense == english::Tense::SimplePresent && english::inList(english::WordList::Stative, verb.base))
+        time.clear();
+    // Two adverbs at most after the verb: "arrive easily here tomorrow" is one too many.
+    if (!manner.isEmpty() && !place.isEmpty() && !time.isEmpty())
+        place.clear();
 
     QString questionWord;
     if (hasRole(pattern, core::SlotRole::QuestionWord)) {
         if (!subjectSlot) {
             questionWord = QStringLiteral("who");
         } else {
-            questionWord = QString::fromLatin1(kExerciseQuestionWords[draws.below(kExerciseQuestionWords.size())]);
+            questionWord = drawnQuestionWord(pattern, verb, draws);
             // The question word stands for the part it asks about.
             if (questionWord == QLatin1String("what")) {
                 if (verb.objects.isEmpty())
@@ -253,17 +316,41 @@ std::optional<Exercise> makeExercise(std::uint32_t seed, std::uint32_t number, c
     const Vocabulary vocabulary(rowsFor);
     if (vocabulary.verbs.empty() || vocabulary.subjects.isEmpty())
         return std::nullopt;
-    SeededDraws draws(seed, number);
-    if (!pattern)
-        pattern = &core::kPatterns[draws.below(std::uint32_t(core::kPatterns.size()))];
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        QHash<int, QString> texts = drawSlots(*pattern, vocabulary, draws, rowsFor);
-        if (texts.isEmpty())
-            continue;
-        if (std::optional<Exercise> exercise = kept(*pattern, std::move(texts), rowsFor)) {
-            exercise->seed = seed;
-            exercise->number = number;
-            return exercise;
+    // The verbs this exercise may take, in the set's order: on a page, those that fit it, in
+    // an order of that page's own.
+    std::vector<const UsableVerb *> verbs;
+    for (const UsableVerb &verb : vocabulary.verbs)
+        if (!pattern || fits(verb, *pattern))
+            verbs.push_back(&verb);
+    if (verbs.empty())
+        return std::nullopt;
+    const std::uint32_t page = pattern ? std::uint32_t(core::patternNumber(*pattern)) : 0;
+    const std::vector<std::uint32_t> order =
+        SeededDraws(seed, 0, kVerbOrderStream + page).shuffled(std::uint32_t(verbs.size()));
+    SeededDraws draws(seed, number, page);
+    // Exercise n takes the verb at n in that order, so that ten in a row share none; when its
+    // words make no exercise, one ten or more places on, which its neighbours do not take.
+    const std::uint32_t count = std::uint32_t(verbs.size());
+    for (std::uint32_t step = 0; step < count; ++step) {
+        const std::uint32_t offset = step == 0 ? 0 : std::min(count - 1, kVerbsApart - 1 + step);
+        const UsableVerb &verb = *verbs[order[(number + offset) % count]];
+        const core::PatternSpec *made = pattern;
+        if (!made) {
+            std::vector<const core::PatternSpec *> fitting;
+            for (const core::PatternSpec &candidate : core::kPatterns)
+                if (fits(verb, candidate))
+                    fitting.push_back(&candidate);
+            made = fitting[draws.below(std::uint32_t(fitting.size()))];
+        }
+        for (int attempt = 0; attempt < kAttemptsPerVerb; ++attempt) {
+            QHash<int, QString> texts = drawSlots(*made, vocabulary, verb, draws, rowsFor);
+            if (texts.isEmpty())
+                continue;
+            if (std::optional<Exercise> exercise = kept(*made, std::move(texts), rowsFor)) {
+                exercise->seed = seed;
+                exercise->number = number;
+                return exercise;
+            }
         }
     }
     return std::nullopt;

@@ -6,17 +6,27 @@ namespace exercise {
 
 namespace {
 
-std::mt19937 seeded(std::uint32_t seed, std::uint32_t number)
+std::mt19937 seeded(std::uint32_t seed, std::uint32_t number, std::uint32_t stream)
 {
-    std::seed_seq sequence{seed, number};
+    std::seed_seq sequence{seed, number, stream};
     return std::mt19937(sequence);
 }
 
 }  // namespace
 
-SeededDraws::SeededDraws(std::uint32_t seed, std::uint32_t number)
-    : m_engine(seeded(seed, number))
+SeededDraws::SeededDraws(std::uint32_t seed, std::uint32_t number, std::uint32_t stream)
+    : m_engine(seeded(seed, number, stream))
 {
+}
+
+std::vector<std::uint32_t> SeededDraws::shuffled(std::uint32_t count)
+{
+    std::vector<std::uint32_t> order(count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        order[i] = i;
+    for (std::uint32_t i = count; i > 1; --i)
+        std::swap(order[i - 1], order[below(i)]);
+    return order;
 }
 
 std::uint32_t SeededDraws::below(std::uint32_t count)

@@ -5,18 +5,22 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace exercise {
 
 class SeededDraws {
 public:
-    // The draws of exercise `number` of the set `seed`.
-    SeededDraws(std::uint32_t seed, std::uint32_t number);
+    // The draws of exercise `number` of the set `seed`; `stream` keeps apart the draws of
+    // one purpose (a page's words, the order of the verbs) from those of another.
+    SeededDraws(std::uint32_t seed, std::uint32_t number, std::uint32_t stream = 0);
 
     // A whole number in [0, count), each equally likely; 0 when count is 0.
     std::uint32_t below(std::uint32_t count);
     // True `percent` times in a hundred.
     bool chance(std::uint32_t percent) { return below(100) < percent; }
+    // 0 … count-1 in an order of these draws (Fisher–Yates).
+    std::vector<std::uint32_t> shuffled(std::uint32_t count);
 
 private:
     std::mt19937 m_engine;

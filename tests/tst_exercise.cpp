@@ -337,6 +337,142 @@ void TestExercise::wrongAnswers_data()
     QTest::newRow("100,000 letters") << 0 << 0 << simplePresent << QString(100000, u'a') << "Cümlede fiil yok.";
     QTest::newRow("empty") << 0 << 0 << simplePresent << " . "
                            << "Önce cevabınızı yazın.";
+    // The mistakes learners make, each named for what it is: never a made-up form, never the
+    // subject blamed for a tense.
+    QTest::newRow("not before the subject")
+        << 1 << 3 << QStringList{"isn't", "-", "he", "throwing", "the ball", "-", "-", "now"}
+        << "Is not he throwing the ball now?"
+        << "Soruda “not” öznenin önüne gelmez: “isn't he”, ya da “is he not”.";
+    QTest::newRow("not before the subject, does")
+        << 0 << 3 << QStringList{"doesn't", "she", "read", "the book", "-", "-", "every day"}
+        << "Does not she read the book every day?"
+        << "Soruda “not” öznenin önüne gelmez: “doesn't she”, ya da “does she not”.";
+    QTest::newRow("not with no auxiliary, past")
+        << 2 << 1 << QStringList{"Ahmet", "did", "not", "walk", "-", "-", "-", "yesterday"}
+        << "Ahmet not walked yesterday."
+        << "“not” yardımcı fiil olmadan kullanılmaz: “did not walk”.";
+    QTest::newRow("not with no auxiliary, present")
+        << 0 << 1 << QStringList{"she", "doesn't", "read", "the book", "-", "-", "every day"}
+        << "She not read the book every day."
+        << "“not” yardımcı fiil olmadan kullanılmaz: “does not read”.";
+    QTest::newRow("been with no passive")
+        << 10 << 1 << QStringList{"she", "won't", "have", "worked", "-", "-", "-", "by tomorrow"}
+        << "She won't have been worked by tomorrow."
+        << "“been worked” edilgen bir yapıdır; bu alıştırmada fiil etkendir: “been” fazla.";
+    QTest::newRow("have be") << 10 << 0
+                             << QStringList{"he", "will", "have", "written", "a book", "-", "-", "by tomorrow"}
+                             << "He will have be written a book by tomorrow."
+                             << "“have” yardımcı fiilinden sonra “be” değil “been” gelir.";
+    QTest::newRow("a doubled time") << 10 << 0
+                                    << QStringList{"he", "will", "have", "written", "a book", "-", "-", "by tomorrow"}
+                                    << "He will have written a book by tomorrow tomorrow."
+                                    << "“tomorrow” iki kez yazılmış.";
+    QTest::newRow("a doubled will") << 10 << 0
+                                    << QStringList{"he", "will", "have", "written", "a book", "-", "-", "by tomorrow"}
+                                    << "He will will have written a book by tomorrow."
+                                    << "“will” iki kez yazılmış.";
+    QTest::newRow("is missing") << 1 << 0 << QStringList{"he", "is", "throwing", "the ball", "carefully", "-", "now"}
+                                << "He throwing the ball carefully now."
+                                << "“is” eksik: -ing almış fiilden önce “be” gelir: “is throwing”.";
+    QTest::newRow("be with a base verb in a question")
+        << 0 << 4 << QStringList{"why", "does", "she", "close", "the box", "-", "-", "every day"}
+        << "Why is she close the box every day?"
+        << "“is she close” olmaz: “close” fiili “be” almadan kullanılır: “does she close”.";
+    QTest::newRow("another tense's auxiliary")
+        << 4 << 0 << QStringList{"he", "has", "written", "a letter", "-", "-", "today"}
+        << "He had written a letter today."
+        << "Bu alıştırmanın zamanı “Present Perfect (Şimdi öncesi Zaman)”; cevabınız “Past Perfect (Geçmiş Öncesi "
+           "Zaman)” zamanında.";
+    QTest::newRow("no apostrophe") << 0 << 1 << QStringList{"she", "doesn't", "read", "the book", "-", "-", "every day"}
+                                   << "She doesnt read the book every day."
+                                   << "“doesnt” kesme işaretiyle yazılır: “doesn't”.";
+    QTest::newRow("a manner adverb before the object")
+        << 2 << 0 << QStringList{"I", "cleaned", "the room", "quickly", "-", "yesterday"}
+        << "I cleaned quickly the room yesterday."
+        << "“quickly” fiille nesnesi arasına girmez: “cleaned the room quickly”.";
+    QTest::newRow("a regularised past")
+        << 2 << 0 << QStringList{"I", "bought", "a bag", "-", "-", "yesterday"} << "I buyed a bag yesterday."
+        << "“buyed” diye bir biçim yok: “buy” düzensiz bir fiildir; burada “bought” olur.";
+    QTest::newRow("will to") << 8 << 0 << QStringList{"we", "will", "understand", "the lesson", "-", "-", "tomorrow"}
+                             << "We will to understand the lesson tomorrow."
+                             << "“will” yardımcı fiilinden sonra “to” gelmez: fiil yalın hâliyle gelir.";
+    QTest::newRow("will with -s")
+        << 8 << 0 << QStringList{"we", "will", "understand", "the lesson", "-", "-", "tomorrow"}
+        << "We will understands the lesson tomorrow."
+        << "“will” yardımcı fiilinden sonra fiil yalın hâliyle gelir: “understand”, “understands” değil.";
+    QTest::newRow("will with -ing") << 8 << 0
+                                    << QStringList{"we", "will", "understand", "the lesson", "-", "-", "tomorrow"}
+                                    << "We will understanding the lesson tomorrow."
+                                    << "“will” ile -ing almış fiil arasına “be” gelir: “will be understanding”.";
+    QTest::newRow("question order") << 1 << 4 << QStringList{"why", "is", "she", "reading", "the book", "-", "-", "now"}
+                                    << "Why she is reading the book now?"
+                                    << "Soru cümlesi yardımcı fiille başlar: “is” öznenin önüne gelir.";
+    QTest::newRow("was with you") << 3 << 3
+                                  << QStringList{"when", "were", "you", "writing", "the letter", "-", "-", "-"}
+                                  << "When was you writing the letter?"
+                                  << "“you” öznesiyle “was” değil “were” kullanılır.";
+    QTest::newRow("don't with he") << 0 << 1 << QStringList{"he", "doesn't", "clean", "the room", "-", "-", "every day"}
+                                   << "He don't clean the room every day."
+                                   << "“He” öznesiyle “do” değil “does” kullanılır.";
+    QTest::newRow("does with -s")
+        << 0 << 1 << QStringList{"he", "doesn't", "clean", "the room", "-", "-", "every day"}
+        << "He doesn't cleans the room every day."
+        << "“does” yardımcı fiilinden sonra fiil yalın hâliyle gelir: “clean”, “cleans” değil.";
+    QTest::newRow("been missing") << 5 << 0
+                                  << QStringList{"they", "have", "been", "waiting", "-", "-", "-", "for an hour"}
+                                  << "They have waiting for an hour."
+                                  << "“have” ile -ing almış fiil arasına “been” gelir: “have been waiting”.";
+    QTest::newRow("been with a participle")
+        << 5 << 0 << QStringList{"he", "has", "been", "working", "-", "-", "-", "for two hours"}
+        << "He has been worked for two hours."
+        << "“been” yardımcı fiilinden sonra fiil -ing alır: “working”, “worked” değil.";
+    QTest::newRow("has with a past")
+        << 4 << 0 << QStringList{"she", "has", "written", "a letter", "-", "-", "today"}
+        << "She has wrote a letter today."
+        << "“has” yardımcı fiilinden sonra fiilin üçüncü biçimi gelir: “written”, “wrote” değil.";
+    QTest::newRow("did with a past")
+        << 2 << 1 << QStringList{"they", "did", "not", "open", "the door", "-", "-", "yesterday"}
+        << "They did not opened the door yesterday."
+        << "“did” yardımcı fiilinden sonra fiil yalın hâliyle gelir: “open”, “opened” değil.";
+    QTest::newRow("a statement for a question")
+        << 1 << 2 << QStringList{"is", "she", "reading", "the book", "-", "-", "now"} << "She is reading the book now."
+        << "Bu alıştırmada cümle soru olmalı.";
+    QTest::newRow("a statement with a question mark")
+        << 1 << 2 << QStringList{"is", "she", "reading", "the book", "-", "-", "now"} << "She is reading the book now?"
+        << "Soru cümlesi yardımcı fiille başlar: “is” öznenin önüne gelir.";
+    QTest::newRow("is with a base verb") << 1 << 0 << QStringList{"she", "is", "reading", "the book", "-", "-", "now"}
+                                         << "She is read the book now."
+                                         << "“is” yardımcı fiilinden sonra fiil -ing alır: “reading”, “read” değil.";
+    QTest::newRow("is on the Simple Present")
+        << 0 << 0 << QStringList{"she", "reads", "the book", "-", "-", "every day"} << "She is read the book every day."
+        << "“is” yardımcı fiilinden sonra fiil -ing alır: “reading”, “read” değil.";
+    QTest::newRow("will has") << 10 << 2
+                              << QStringList{"Will", "she", "have", "written", "a letter", "-", "-", "by Friday"}
+                              << "Will she has written a letter by Friday?"
+                              << "“will” yardımcı fiilinden sonra “has” değil “have” gelir.";
+    QTest::newRow("did with found")
+        << 2 << 2 << QStringList{"did", "she", "find", "the letter", "-", "-", "yesterday"}
+        << "Did she found the letter yesterday?"
+        << "“did” yardımcı fiilinden sonra fiil yalın hâliyle gelir: “find”, “found” değil.";
+    QTest::newRow("had been with a participle")
+        << 7 << 0 << QStringList{"she", "had", "been", "waiting", "-", "-", "-", "for an hour"}
+        << "She had been waited for an hour."
+        << "“been” yardımcı fiilinden sonra fiil -ing alır: “waiting”, “waited” değil.";
+    QTest::newRow("the base for the past")
+        << 2 << 0 << QStringList{"I", "cleaned", "the room", "quickly", "-", "yesterday"}
+        << "I clean the room quickly yesterday."
+        << "Geçmiş bir zamanda fiil geçmiş biçimde olur: “cleaned”, “clean” değil.";
+    QTest::newRow("positive for negative, continuous")
+        << 1 << 1 << QStringList{"she", "is", "not", "reading", "the book", "-", "-", "now"}
+        << "She is reading the book now."
+        << "Bu alıştırmada cümle olumsuz olmalı.";
+    QTest::newRow("another object, every day")
+        << 0 << 0 << QStringList{"she", "reads", "the book", "-", "-", "every day"} << "She reads the letter every day."
+        << "Farklı olan: “letter” yerine “book” olmalı.";
+    QTest::newRow("be missing after will")
+        << 9 << 0 << QStringList{"she", "will be", "cleaning", "the house", "-", "-", "-"}
+        << "She will cleaning the house."
+        << "“will” ile -ing almış fiil arasına “be” gelir: “will be cleaning”.";
 }
 
 void TestExercise::wrongAnswers()
@@ -383,6 +519,101 @@ void TestExercise::rightAnswersInOtherWords_data()
         << "He is carefully throwing the ball now.";
     QTest::newRow("'s as has") << 4 << 0 << QStringList{"Zeynep", "has", "read", "a book", "-", "-", "already"}
                                << "Zeynep's already read a book.";
+    // Fronted times, mid adverbs, contractions made and undone, he/she/it for "o", names.
+    QTest::newRow("by first") << 10 << 0
+                              << QStringList{"he", "will", "have", "written", "a book", "-", "-", "by tomorrow"}
+                              << "By tomorrow he will have written a book.";
+    QTest::newRow("by first, a comma and 'll")
+        << 10 << 0 << QStringList{"he", "will", "have", "written", "a book", "-", "-", "by tomorrow"}
+        << "By tomorrow, he'll have written a book.";
+    QTest::newRow("manner inside the group")
+        << 1 << 0 << QStringList{"he", "is", "throwing", "the ball", "carefully", "-", "now"}
+        << "He is carefully throwing the ball now.";
+    QTest::newRow("now first and 's as is")
+        << 1 << 0 << QStringList{"he", "is", "throwing", "the ball", "carefully", "-", "now"}
+        << "Now he's throwing the ball carefully.";
+    QTest::newRow("'s as has before its object")
+        << 4 << 0 << QStringList{"Zeynep", "has", "read", "a book", "-", "-", "today"} << "Zeynep's read a book today.";
+    QTest::newRow("today first") << 4 << 0 << QStringList{"Zeynep", "has", "read", "a book", "-", "-", "today"}
+                                 << "Today Zeynep has read a book.";
+    QTest::newRow("a name in lower case") << 4 << 0 << QStringList{"Zeynep", "has", "read", "a book", "-", "-", "today"}
+                                          << "zeynep has read a book today";
+    QTest::newRow("'s as is") << 1 << 0 << QStringList{"she", "is", "reading", "the book", "-", "-", "now"}
+                              << "She's reading the book now.";
+    QTest::newRow("'d not") << 6 << 1 << QStringList{"I", "hadn't", "worked", "-", "-", "-", "-"} << "I'd not worked.";
+    QTest::newRow("had not written out") << 6 << 1 << QStringList{"I", "hadn't", "worked", "-", "-", "-", "-"}
+                                         << "I had not worked.";
+    QTest::newRow("'d as had") << 6 << 0 << QStringList{"I", "had", "opened", "the door", "-", "-", "-"}
+                               << "I'd opened the door.";
+    QTest::newRow("'ll") << 8 << 0 << QStringList{"we", "will", "understand", "the lesson", "-", "-", "tomorrow"}
+                         << "We'll understand the lesson tomorrow.";
+    QTest::newRow("tomorrow first") << 8 << 0
+                                    << QStringList{"we", "will", "understand", "the lesson", "-", "-", "tomorrow"}
+                                    << "Tomorrow we will understand the lesson.";
+    QTest::newRow("'ve") << 4 << 0 << QStringList{"they", "have", "cleaned", "the room", "-", "-", "today"}
+                         << "They've cleaned the room today.";
+    QTest::newRow("won't written out") << 8 << 1 << QStringList{"you", "won't", "arrive", "-", "-", "here", "soon"}
+                                       << "You will not arrive here soon.";
+    QTest::newRow("soon first, a comma") << 8 << 1 << QStringList{"you", "won't", "arrive", "-", "-", "here", "soon"}
+                                         << "Soon, you won't arrive here.";
+    QTest::newRow("isn't") << 1 << 1 << QStringList{"she", "is", "not", "reading", "the book", "-", "-", "now"}
+                           << "She isn't reading the book now.";
+    QTest::newRow("'s not") << 1 << 1 << QStringList{"she", "is", "not", "reading", "the book", "-", "-", "now"}
+                            << "She's not reading the book now.";
+    QTest::newRow("does not written out")
+        << 0 << 1 << QStringList{"she", "doesn't", "read", "the book", "-", "-", "every day"}
+        << "She does not read the book every day.";
+    QTest::newRow("every day first") << 0 << 1
+                                     << QStringList{"she", "doesn't", "read", "the book", "-", "-", "every day"}
+                                     << "Every day she doesn't read the book.";
+    QTest::newRow("a question's not after the subject")
+        << 0 << 3 << QStringList{"doesn't", "she", "read", "the book", "-", "-", "every day"}
+        << "Does she not read the book every day?";
+    QTest::newRow("is he not") << 1 << 3 << QStringList{"isn't", "-", "he", "throwing", "the ball", "-", "-", "now"}
+                               << "Is he not throwing the ball now?";
+    QTest::newRow("he for she") << 0 << 0 << QStringList{"she", "reads", "the book", "carefully", "-", "every day"}
+                                << "He reads the book carefully every day.";
+    QTest::newRow("manner before the verb")
+        << 0 << 0 << QStringList{"she", "reads", "the book", "carefully", "-", "every day"}
+        << "She carefully reads the book every day.";
+    QTest::newRow("it for she") << 0 << 0 << QStringList{"she", "reads", "the book", "carefully", "-", "every day"}
+                                << "It reads the book carefully every day.";
+    QTest::newRow("manner before a past verb")
+        << 2 << 0 << QStringList{"I", "cleaned", "the room", "quickly", "-", "yesterday"}
+        << "I quickly cleaned the room yesterday.";
+    QTest::newRow("yesterday first, a comma")
+        << 2 << 0 << QStringList{"I", "cleaned", "the room", "quickly", "-", "yesterday"}
+        << "Yesterday, I cleaned the room quickly.";
+    QTest::newRow("'ll be") << 9 << 0 << QStringList{"she", "will be", "cleaning", "the house", "carefully", "-", "-"}
+                            << "She'll be cleaning the house carefully.";
+    QTest::newRow("'ll have been") << 11 << 0 << QStringList{"he", "will", "have", "been",         "working",
+                                                             "-",  "-",    "-",    "for two hours"}
+                                   << "He'll have been working for two hours.";
+    QTest::newRow("'s been") << 5 << 0 << QStringList{"he", "has", "been", "working", "-", "-", "-", "for two hours"}
+                             << "He's been working for two hours.";
+    QTest::newRow("'d been") << 7 << 0
+                             << QStringList{"they", "had", "been", "working", "-", "-", "-", "since the morning"}
+                             << "They'd been working since the morning.";
+    QTest::newRow("since first") << 7 << 0
+                                 << QStringList{"they", "had", "been", "working", "-", "-", "-", "since the morning"}
+                                 << "Since the morning they had been working.";
+    QTest::newRow("what's") << 1 << 4 << QStringList{"what", "is", "she", "reading", "-", "-", "-", "now"}
+                            << "What's she reading now?";
+    QTest::newRow("where's … been") << 5 << 3 << QStringList{"where", "has", "she", "been",         "walking",
+                                                             "-",     "-",   "-",   "for two hours"}
+                                    << "Where's she been walking for two hours?";
+    QTest::newRow("spaced and shouted, the door")
+        << 2 << 2 << QStringList{"did", "you", "open", "the door", "-", "-", "-"} << "  DID   you open the DOOR ?";
+    QTest::newRow("tonight first") << 9 << 0
+                                   << QStringList{"she", "will be", "reading", "a letter", "-", "-", "tonight"}
+                                   << "Tonight she will be reading a letter.";
+    QTest::newRow("'ll have") << 10 << 0
+                              << QStringList{"you", "will", "have", "cleaned", "the room", "-", "-", "by Friday"}
+                              << "You'll have cleaned the room by Friday.";
+    QTest::newRow("didn't") << 2 << 1 << QStringList{"Ahmet", "did", "not", "buy", "a bag", "-", "-", "yesterday"}
+                            << "Ahmet didn't buy a bag yesterday.";
+    QTest::newRow("did you not") << 2 << 3 << QStringList{"Didn't", "-", "you", "swim", "-", "-", "-", "yesterday"}
+                                 << "Did you not swim yesterday?";
 }
 
 void TestExercise::rightAnswersInOtherWords()

@@ -47,7 +47,12 @@ void checkNotWithoutAuxiliary(CheckContext &c)
     const qsizetype negation = group.negations.front();
     if (negation > group.verb || s.words()[std::size_t(negation)].contracted)
         return;
-    const bool past = s.tense == Tense::SimplePast || (c.joined && c.tense == Tense::SimplePast);
+    // "read" may be either: a time in the past or the page decides.
+    const std::vector<TimeExpression> times = s.times();
+    const bool pastTime = std::any_of(times.begin(), times.end(),
+                                      [](const TimeExpression &t) { return t.reference == TimeReference::Past; });
+    const bool pastForm = s.tense == Tense::SimplePast && c.at(group.verb) != group.lemma;
+    const bool past = c.joined ? c.tense == Tense::SimplePast : pastForm || pastTime;
     const QString doWord = agreeingForm(QStringLiteral("do"), c.person, c.number, past);
     c.find(QStringLiteral("“not” yardımcı fiil olmadan kullanılmaz: %1.")
                .arg(quoted(doWord + QStringLiteral(" not ") + group.lemma)));

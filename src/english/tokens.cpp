@@ -139,6 +139,10 @@ bool nounCliticIsVerb(const std::vector<Token> &tokens, std::size_t index, const
         inList(WordList::MidAdverb, next) || inList(WordList::Preposition, next) ||
         (inList(WordList::Determiner, next) && next != QLatin1String("own")))
         return true;
+    // "Zeynep's read a book": a participle with its object, though "read" is a noun too.
+    if (lookup.isParticiple(next) && index + 2 < tokens.size() && tokens[index + 2].isWord &&
+        inList(WordList::Determiner, tokens[index + 2].text.toLower()))
+        return true;
     if (lookup.is(next, DictionaryClass::Noun) && !lookup.is(next, DictionaryClass::Adjective))
         return false;
     const WordLookup::VerbForm form = lookup.verbForm(next);
@@ -166,7 +170,12 @@ void addWords(const std::vector<Token> &tokens, std::size_t index, const WordLoo
     if (apostrophe > 0) {
         const QString head = lower.left(apostrophe);
         const QString clitic = lower.mid(apostrophe + 1);
-        const QString next = followingVerbWord(tokens, index);
+        QString next = followingVerbWord(tokens, index);
+        // "Where's she been?": after a question word the subject comes first, then what tells
+        // "has" from "is".
+        if (inList(WordList::QuestionWord, head) && index + 1 < tokens.size() &&
+            (pronounInfo(next).has_value() || tokens[index + 1].text.front().isUpper()))
+            next = followingVerbWord(tokens, index + 1);
         QString second;
         if (clitic == QLatin1String("re"))
             second = QStringLiteral("are");

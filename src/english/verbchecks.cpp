@@ -389,7 +389,8 @@ void checkFormAfterAuxiliary(CheckContext &c)
     const bool atAPoint = std::any_of(times.begin(), times.end(), [](const TimeExpression &t) {
         return t.kind == TimeKind::Point || t.kind == TimeKind::Clock;
     });
-    if ((auxiliary == QLatin1String("will") || auxiliary == QLatin1String("shall")) && atAPoint &&
+    const bool continuousPage = c.joined && c.tense == Tense::FutureContinuous;
+    if ((auxiliary == QLatin1String("will") || auxiliary == QLatin1String("shall")) && (atAPoint || continuousPage) &&
         c.lookup.verbForm(written).form == Form::Ing && written != QLatin1String("going")) {
         // "This time tomorrow I will lying on the beach": at a point of time, the continuous.
         c.find(QStringLiteral("%1 ile -ing almış fiil arasına “be” gelir: %2.")

@@ -612,6 +612,9 @@ void TestExercise::rightAnswersInOtherWords_data()
                               << "You'll have cleaned the room by Friday.";
     QTest::newRow("didn't") << 2 << 1 << QStringList{"Ahmet", "did", "not", "buy", "a bag", "-", "-", "yesterday"}
                             << "Ahmet didn't buy a bag yesterday.";
+    QTest::newRow("a time before a question")
+        << 2 << 3 << QStringList{"Didn't", "-", "I", "drink", "water", "-", "-", "yesterday"}
+        << "Yesterday, didn't I drink water?";
     QTest::newRow("did you not") << 2 << 3 << QStringList{"Didn't", "-", "you", "swim", "-", "-", "-", "yesterday"}
                                  << "Did you not swim yesterday?";
 }

@@ -36,9 +36,31 @@ void checkNotBeforeSubject(CheckContext &c)
     }
 }
 
+namespace {
+
+// "She not is reading", "Zeynep not had waited": "not" comes after the first auxiliary.
+bool notBeforeAuxiliary(CheckContext &c)
+{
+    const VerbGroup &group = c.s.verbGroup;
+    if (group.negations.size() != 1 || group.auxiliaries.isEmpty() || c.s.inverted)
+        return false;
+    const qsizetype negation = group.negations.front();
+    const qsizetype auxiliary = group.auxiliaries.front();
+    if (negation + 1 != auxiliary || c.s.words()[std::size_t(negation)].contracted)
+        return false;
+    c.find(QStringLiteral("“not” yardımcı fiilden sonra gelir: %1.")
+               .arg(quoted(c.typed(auxiliary).toLower() + QStringLiteral(" not"))));
+    c.mend.moveAfter(negation, auxiliary);
+    return true;
+}
+
+}  // namespace
+
 // "Ahmet not walked", "He not like tea": "not" makes a verb negative only after an auxiliary.
 void checkNotWithoutAuxiliary(CheckContext &c)
 {
+    if (notBeforeAuxiliary(c))
+        return;
     const SentenceAnalysis &s = c.s;
     const VerbGroup &group = s.verbGroup;
     if (group.negations.size() != 1 || !group.auxiliaries.isEmpty() || group.verb < 0 || s.subjectGroup.empty() ||

@@ -219,7 +219,10 @@ void SentenceReader::readFronted()
         // What follows must be a subject (or another fronted phrase), not a verb:
         // "Yesterday was cold" has "Yesterday" as its subject.
         const bool comma = commaAfter(end - 1);
-        if (!comma && (!startsNounGroup(end) || isVerbGroupWord(end)))
+        // A question may follow without a comma: "Yesterday did you go?", "Now is she reading?".
+        // ("Yesterday was cold" has nothing after its "subject": a statement about yesterday.)
+        const bool questionFollows = role == Role::TimeAdverb && isQuestionStart(end) && nounGroupEnd(end + 1) < m_end;
+        if (!comma && !questionFollows && (!startsNounGroup(end) || isVerbGroupWord(end)))
             return;
         if (comma && isVerbGroupWord(end) && !isQuestionStart(end))
             return;
@@ -236,7 +239,13 @@ QList<qsizetype> SentenceReader::commaPositions() const
     return list;
 }
 
-bool SentenceReader::isQuestionStart(qsizetype i) const { return isAuxiliaryWord(at(i)) && startsNounGroup(i + 1); }
+bool SentenceReader::isQuestionStart(qsizetype i) const
+{
+    // "didn't I": the n't stands between the auxiliary and the subject.
+    const qsizetype subject =
+        at(i + 1) == QLatin1String("not") && m_words[std::size_t(i + 1)].contracted ? i + 2 : i + 1;
+    return isAuxiliaryWord(at(i)) && startsNounGroup(subject);
+}
 
 bool SentenceReader::mayBeInvertedAfterQuestionWord() const { return isAuxiliaryWord(at(1)); }
 

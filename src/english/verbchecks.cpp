@@ -330,6 +330,13 @@ void checkAuxiliaryChain(CheckContext &c)
             right = QStringLiteral("been");
         } else if (inList(WordList::Modal, before) && (word == QLatin1String("has") || word == QLatin1String("had"))) {
             right = QStringLiteral("have");  // will has graduated
+        } else if (isDoForm(before) && k + 1 < words.size() && (isHaveForm(word) || isBeWord(word)) &&
+                   !c.mend.touched(words[k - 1])) {
+            // "Who did had been cooking?": do before another auxiliary is one too many.
+            c.find(QStringLiteral("%1 burada fazla: %2 yardımcı fiilinden önce “do” gelmez.")
+                       .arg(quoted(before), quoted(word)));
+            c.mend.removeWord(words[k - 1]);
+            continue;
         }
         if (right.isEmpty() || c.mend.touched(words[k]))
             continue;

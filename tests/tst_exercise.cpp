@@ -469,6 +469,12 @@ void TestExercise::wrongAnswers_data()
     QTest::newRow("another object, every day")
         << 0 << 0 << QStringList{"she", "reads", "the book", "-", "-", "every day"} << "She reads the letter every day."
         << "Farklı olan: “letter” yerine “book” olmalı.";
+    QTest::newRow("a doubled phrase") << 0 << 0 << QStringList{"she", "runs", "-", "quickly", "-", "every day"}
+                                      << "She runs quickly every day every day."
+                                      << "“every day” iki kez yazılmış.";
+    QTest::newRow("a misspelt past") << 2 << 0 << QStringList{"I", "cleaned", "the room", "quickly", "-", "yesterday"}
+                                     << "I cleanned the room quickly yesterday."
+                                     << "Farklı olan: “cleanned” yerine “cleaned” olmalı.";
     QTest::newRow("be missing after will")
         << 9 << 0 << QStringList{"she", "will be", "cleaning", "the house", "-", "-", "-"}
         << "She will cleaning the house."

@@ -304,6 +304,7 @@ const Mistake kMistakes[] = {
     {"Who did had been cooking in the kitchen?", "“did” burada fazla: “had” yardımcı fiilinden önce “do” gelmez.",
      "Who had been cooking in the kitchen?"},
     {"We will go go home.", "“go” iki kez yazılmış.", "We will go home."},
+    {"She runs in the park every day every day.", "“every day” iki kez yazılmış.", "She runs in the park every day."},
     {"She opened quickly the door.", "“quickly” fiille nesnesi arasına girmez: “opened the door quickly”.",
      "She opened the door quickly."},
     {"The boys plays football.", "Geniş zamanda “The boys” öznesiyle fiil “play” olur, “plays” değil.",

@@ -89,14 +89,27 @@ void checkDoubledWord(CheckContext &c)
     static const QSet<QString> twiceIsRight = {"had", "that", "very", "really", "so",   "far", "more", "again", "bye",
                                                "no",  "ha",   "ho",   "round",  "over", "on",  "by",   "not"};
     const std::vector<Word> &words = c.s.words();
-    for (std::size_t i = 1; i < words.size(); ++i) {
-        if (words[i].lower != words[i - 1].lower || words[i].token == words[i - 1].token ||
-            twiceIsRight.contains(words[i].lower) || !c.s.text.tokens[std::size_t(words[i].token)].isWord ||
-            words[i].token != words[i - 1].token + 1)
-            continue;  // a comma between them is a list: "Yes, yes."
-        c.find(QStringLiteral("%1 iki kez yazılmış.").arg(quoted(words[i].typed)));
-        c.mend.removeWord(qsizetype(i));
-        return;
+    // The same one, two or three words again right after them: "every day every day".
+    const auto same = [&](std::size_t a, std::size_t b) {
+        return words[a].lower == words[b].lower && words[b].token != words[a].token &&
+            c.s.text.tokens[std::size_t(words[b].token)].isWord;
+    };
+    for (std::size_t length = 1; length <= 3; ++length) {
+        for (std::size_t i = 0; i + 2 * length <= words.size(); ++i) {
+            // No mark between them: "Yes, yes." and "and pears, and pears" are lists.
+            bool doubled = true;
+            for (std::size_t j = i + 1; j < i + 2 * length && doubled; ++j)
+                doubled = words[j].token <= words[j - 1].token + 1;
+            for (std::size_t k = 0; k < length && doubled; ++k)
+                doubled = same(i + k, i + length + k);
+            if (!doubled || (length == 1 && twiceIsRight.contains(words[i].lower)))
+                continue;
+            c.find(QStringLiteral("%1 iki kez yazılmış.")
+                       .arg(quoted(c.s.textOf(qsizetype(i + length), qsizetype(i + 2 * length)))));
+            for (std::size_t k = 0; k < length; ++k)
+                c.mend.removeWord(qsizetype(i + length + k));
+            return;
+        }
     }
 }
 

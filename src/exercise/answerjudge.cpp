@@ -3,8 +3,10 @@
 // differs is shown as the stretch of words between the longest common beginning and end.
 #include "answerjudge.h"
 
+#include "irregularverbs.h"
 #include "sentencecheck.h"
 #include "verbforms.h"
+#include "wordlookup.h"
 
 namespace exercise {
 
@@ -49,6 +51,28 @@ QStringList formMismatches(const english::SentenceAnalysis &wanted, const englis
         found << (wanted.question ? QStringLiteral("Bu alıştırmada cümle soru olmalı.")
                                   : QStringLiteral("Bu alıştırmada cümle soru değil."));
     return found;
+}
+
+// Whether every word of the answer that the target lacks is a word the dictionary knows in
+// that form: "cleanned" gives the same Turkish as "cleaned", but is no word.
+bool allKnown(const QStringList &words, const QStringList &target, const english::RowsFor &rowsFor)
+{
+    const english::WordLookup lookup(rowsFor);
+    // A verb's form as the tutor spells it: "cleaned", not "cleanned" (which reads as clean's).
+    const auto verbFormSpelt = [&lookup](const QString &word) {
+        const QString base = lookup.verbForm(word).base;
+        return !base.isEmpty() &&
+            (word == base || word == english::thirdPersonSingular(base) ||
+             word == english::verbForm(base, english::VerbForm::Past) ||
+             word == english::verbForm(base, english::VerbForm::Participle) ||
+             word == english::verbForm(base, english::VerbForm::Ing) || english::IrregularVerbTables::BaseOf(word) ||
+             english::IrregularVerbTables::BaseOfPast(word));
+    };
+    for (const QString &word : words)
+        if (!target.contains(word) && !lookup.known(word) && !verbFormSpelt(word) &&
+            lookup.singularOf(word).isEmpty() && !english::pronounInfo(word))
+            return false;
+    return true;
 }
 
 bool inTense(const QString &text, english::Tense tense, const english::RowsFor &rowsFor)
@@ -142,7 +166,8 @@ Judgement judgeAnswer(const Exercise &exercise, const QString &answer, const eng
     if (!judgement.findings.isEmpty())
         return judgement;
     const QStringList target = comparedWords(exercise.english);
-    if (words == target || turkish::renderTurkish(typed, rowsFor).text == exercise.turkish.text) {
+    if (words == target ||
+        (allKnown(words, target, rowsFor) && turkish::renderTurkish(typed, rowsFor).text == exercise.turkish.text)) {
         judgement.right = true;
         return judgement;
     }

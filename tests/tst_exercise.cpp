@@ -403,7 +403,7 @@ void TestExercise::wrongAnswers_data()
     QTest::newRow("will with -ing") << 8 << 0
                                     << QStringList{"we", "will", "understand", "the lesson", "-", "-", "tomorrow"}
                                     << "We will understanding the lesson tomorrow."
-                                    << "“will” ile -ing almış fiil arasına “be” gelir: “will be understanding”.";
+                                    << "“will” ardından fiil “understand” olur, “understanding” değil.";
     QTest::newRow("question order") << 1 << 4 << QStringList{"why", "is", "she", "reading", "the book", "-", "-", "now"}
                                     << "Why she is reading the book now?"
                                     << "Soru cümlesi yardımcı fiille başlar: “is” öznenin önüne gelir.";
@@ -469,6 +469,23 @@ void TestExercise::wrongAnswers_data()
     QTest::newRow("another object, every day")
         << 0 << 0 << QStringList{"she", "reads", "the book", "-", "-", "every day"} << "She reads the letter every day."
         << "Farklı olan: “letter” yerine “book” olmalı.";
+    // Measured against the exercise's own verb group: the auxiliary of another tense, one
+    // missing, the verb misspelt after the right auxiliary.
+    QTest::newRow("another tense's auxiliary with the right verb")
+        << 3 << 2 << QStringList{"was", "Zeynep", "writing", "a book", "-", "-", "-"} << "Did Zeynep writing a book?"
+        << "Bu zamanda “did” değil “was” gelir: “Was … writing”.";
+    QTest::newRow("have missing in a question")
+        << 10 << 3 << QStringList{"what", "will", "she", "have", "found", "-", "-", "-", "by tomorrow"}
+        << "What will she found by tomorrow?"
+        << "“have” eksik: “will … have found”.";
+    QTest::newRow("were missing before not")
+        << 3 << 1 << QStringList{"they", "weren't", "throwing", "the ball", "-", "-", "yesterday"}
+        << "They not throwing the ball yesterday."
+        << "“were” eksik: “weren't throwing”.";
+    QTest::newRow("a misspelt -ing after be")
+        << 3 << 0 << QStringList{"he", "was", "reading", "the book", "-", "-", "yesterday"}
+        << "He was readding the book yesterday."
+        << "“reading”, “readding” değil.";
     QTest::newRow("a doubled phrase") << 0 << 0 << QStringList{"she", "runs", "-", "quickly", "-", "every day"}
                                       << "She runs quickly every day every day."
                                       << "“every day” iki kez yazılmış.";
@@ -478,7 +495,7 @@ void TestExercise::wrongAnswers_data()
     QTest::newRow("be missing after will")
         << 9 << 0 << QStringList{"she", "will be", "cleaning", "the house", "-", "-", "-"}
         << "She will cleaning the house."
-        << "“will” ile -ing almış fiil arasına “be” gelir: “will be cleaning”.";
+        << "“be” eksik: “will be cleaning”.";
 }
 
 void TestExercise::wrongAnswers()

@@ -20,12 +20,14 @@ QString tenseName(english::Tense tense)
     return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(page.caption), QString::fromUtf8(page.hint));
 }
 
-// "been worked" where no passive is asked for: the "been" is too many, or the verb wants -ing.
+// "have been worked" where no passive is asked for: the "been" is too many, or the verb wants
+// -ing.
 QStringList passiveMismatch(const english::SentenceAnalysis &wanted, const english::SentenceAnalysis &answer)
 {
     const english::VerbGroup &group = answer.verbGroup;
-    if (!group.passive || wanted.verbGroup.passive || group.verb < 0 || group.auxiliaries.isEmpty())
-        return {};
+    if (!group.passive || wanted.verbGroup.passive || group.verb < 0 || group.auxiliaries.isEmpty() ||
+        answer.lower(group.auxiliaries.back()) != QLatin1String("been"))
+        return {};  // "are stayed" is an auxiliary's mistake
     const QString written = answer.textOf(group.auxiliaries.back(), group.verb + 1);
     const bool continuous = wanted.tense == english::Tense::PresentPerfectContinuous ||
         wanted.tense == english::Tense::PastPerfectContinuous ||
@@ -54,7 +56,8 @@ QStringList formMismatches(const english::SentenceAnalysis &wanted, const englis
 }
 
 // Whether every word of the answer that the target lacks is a word the dictionary knows in
-// that form: "cleanned" gives the same Turkish as "cleaned", but is no word.
+// that form ("cleanned" gives the same Turkish as "cleaned", but is no word), and every
+// article of the target is there.
 bool allKnown(const QStringList &words, const QStringList &target, const english::RowsFor &rowsFor)
 {
     const english::WordLookup lookup(rowsFor);
@@ -72,7 +75,87 @@ bool allKnown(const QStringList &words, const QStringList &target, const english
         if (!target.contains(word) && !lookup.known(word) && !verbFormSpelt(word) &&
             lookup.singularOf(word).isEmpty() && !english::pronounInfo(word))
             return false;
+    // Turkish has no word for "a" or "the": an article left out leaves the Turkish as it was.
+    for (const QString article : {"a", "an", "the"})
+        if (words.count(article) < target.count(article))
+            return false;
     return true;
+}
+
+// The auxiliaries of a verb group in lower case, "not" left out: "hasn't been" → has, been.
+QStringList auxiliaryWords(const english::SentenceAnalysis &sentence)
+{
+    QStringList words;
+    for (const qsizetype i : sentence.verbGroup.auxiliaries)
+        words << sentence.lower(i);
+    return words;
+}
+
+// How the answer's verb group differs from the target's, said as the mistake it is: an
+// auxiliary missing ("“have” eksik"), another auxiliary ("“did” değil “was”"), or the main
+// verb in another form after the right auxiliaries. Empty when the groups are alike or too
+// unlike to compare.
+QStringList verbGroupMismatch(const english::SentenceAnalysis &wanted, const english::SentenceAnalysis &answer,
+                              bool formOnly)
+{
+    const english::VerbGroup &want = wanted.verbGroup, &got = answer.verbGroup;
+    if (want.verb < 0 || got.verb < 0 || want.auxiliaries.isEmpty())
+        return {};
+    const QStringList wantedAuxiliaries = auxiliaryWords(wanted), typedAuxiliaries = auxiliaryWords(answer);
+    const QString wantedVerb = wanted.lower(want.verb), typedVerb = answer.lower(got.verb);
+    const bool sameLemma = got.lemma == want.lemma || answer.verb.compare(wanted.verb, Qt::CaseInsensitive) == 0;
+    if (typedAuxiliaries == wantedAuxiliaries) {
+        if (typedVerb == wantedVerb || !sameLemma)
+            return {};
+        return {QStringLiteral("%1 ardından fiil %2 olur, %3 değil.")
+                    .arg(quoted(wantedAuxiliaries.back()), quoted(wantedVerb), quoted(typedVerb))};
+    }
+    if (formOnly || (typedVerb != wantedVerb && !(typedAuxiliaries.isEmpty() && sameLemma)))
+        return {};
+    // The target's verb group as written: "weren't throwing", "will … have found".
+    const qsizetype first = want.auxiliaries.front();
+    const QString group = wanted.inverted ? wanted.textOf(first, first + 1) + QStringLiteral(" … ") +
+            wanted.textOf(wanted.subjectGroup.end, want.verb + 1)
+                                          : wanted.textOf(first, want.verb + 1);
+    QStringList missing = wantedAuxiliaries;
+    for (const QString &word : typedAuxiliaries)
+        if (!missing.removeOne(word))
+            missing.clear();
+    if (!missing.isEmpty() && missing.size() + typedAuxiliaries.size() == wantedAuxiliaries.size())
+        return {QStringLiteral("%1 eksik: %2.").arg(quoted(missing.join(u' ')), quoted(group))};
+    qsizetype k = 0;
+    while (k < typedAuxiliaries.size() && k < wantedAuxiliaries.size() && typedAuxiliaries[k] == wantedAuxiliaries[k])
+        ++k;
+    if (k >= typedAuxiliaries.size() || k >= wantedAuxiliaries.size())
+        return {};
+    return {QStringLiteral("Bu zamanda %1 değil %2 gelir: %3.")
+                .arg(quoted(typedAuxiliaries[k]), quoted(wantedAuxiliaries[k]), quoted(group))};
+}
+
+bool sameVerbGroup(const english::SentenceAnalysis &a, const english::SentenceAnalysis &b)
+{
+    return auxiliaryWords(a) == auxiliaryWords(b) && a.lower(a.verbGroup.verb) == b.lower(b.verbGroup.verb);
+}
+
+// The answer is the target but for its main verb, in another form or misspelt ("has wait",
+// "was writting"): said of the verb after its auxiliary. Empty otherwise.
+QStringList verbWordOff(const english::SentenceAnalysis &wanted, const QStringList &target, const QStringList &answer)
+{
+    const QStringList wantedAuxiliaries = auxiliaryWords(wanted);
+    if (target.size() != answer.size() || wanted.verbGroup.verb < 0 || wantedAuxiliaries.isEmpty())
+        return {};
+    qsizetype differing = -1;
+    for (qsizetype i = 0; i < target.size(); ++i)
+        if (target[i] != answer[i]) {
+            if (differing >= 0)
+                return {};
+            differing = i;
+        }
+    const QString verb = wanted.lower(wanted.verbGroup.verb);
+    if (differing < 0 || target[differing] != verb)
+        return {};
+    return {QStringLiteral("%1 ardından fiil %2 olur, %3 değil.")
+                .arg(quoted(wantedAuxiliaries.back()), quoted(verb), quoted(answer[differing]))};
 }
 
 bool inTense(const QString &text, english::Tense tense, const english::RowsFor &rowsFor)
@@ -151,9 +234,21 @@ Judgement judgeAnswer(const Exercise &exercise, const QString &answer, const eng
         if (!onThePage.findings.isEmpty() && inTense(onThePage.mended, exercise.reading.tense, rowsFor) &&
             !inTense(free.mended, exercise.reading.tense, rowsFor))
             judgement.findings = onThePage.findings;
+        // "Did Zeynep writing?" for "Was Zeynep writing?": the auxiliary is wrong, not the
+        // verb the check would mend; unless the check's mend is the target's verb group.
+        QStringList mismatch = verbWordOff(wanted, comparedWords(exercise.english), words);
+        if (mismatch.isEmpty())
+            mismatch = verbGroupMismatch(wanted, typed, false);
+        if (!mismatch.isEmpty() && !sameVerbGroup(wanted, english::analyseSentence(free.mended, rowsFor)))
+            judgement.findings = mismatch;
     }
+    // "has wait", "was writting": the right auxiliaries with another form of the verb.
+    if (judgement.findings.isEmpty())
+        judgement.findings = verbWordOff(wanted, comparedWords(exercise.english), words);
     if (judgement.findings.isEmpty())
         judgement.findings = passiveMismatch(wanted, typed);
+    if (judgement.findings.isEmpty())
+        judgement.findings = verbGroupMismatch(wanted, typed, !typed.verbGroup.passive);
     if (judgement.findings.isEmpty()) {
         judgement.findings = formMismatches(exercise.reading, typed);
         // Read on the exercise's page, "She read the book" lacks its -s.

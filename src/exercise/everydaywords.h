@@ -1,10 +1,12 @@
 // The everyday words exercises are made of: verbs with the objects that make sense with them
 // (mostly from the common-word lists, a few everyday ones more) and the manner adverbs that
-// fit them (each of the 165 verb–adverb pairs judged by a teacher of English), and the time
-// expressions each tense takes at the end of a sentence. Left out: verbs whose Turkish object takes another case
-// than the accusative (touch → çiçeğe dokunmak, begin → derse başlamak), which the rendering
-// does not know. A word is used only when the dictionary has a row of it in
-// the right class, so a smaller dictionary gives fewer choices, never a word it lacks.
+// fit them (each of the verb–adverb pairs judged by a teacher of English), and the time
+// expressions each tense takes at the end of a sentence. Left out: verbs whose Turkish object
+// takes another case than the accusative (touch → çiçeğe dokunmak, begin → derse başlamak),
+// "arrive", which wants a place to arrive at, "shut", which "close" says better, "break",
+// which no one does on purpose, and "sit", which wants a place. A word is
+// used only when the dictionary has a row of it in the right class, so a smaller dictionary
+// gives fewer choices, never a word it lacks.
 #pragma once
 
 #include <array>
@@ -17,21 +19,20 @@ struct EverydayVerb {
     bool alone;  // the verb also makes a sentence without an object
     bool continuous;  // takes the -ing tenses: not a verb of state or of a moment (understand, find)
     bool lasting;  // goes on for a length of time: has been reading for two hours, not been breaking
-    bool doneAlone;  // its perfect says a thing done without an object: has arrived, not has sat
+    bool momentary;  // done in a moment, so that no perfect sums it up: not "will have closed the door"
     const char *manners;  // the manner adverbs that fit it, separated by "|": read carefully, not sleep carefully
 };
 
 // clang-format off
-inline constexpr std::array<EverydayVerb, 33> kEverydayVerbs = {{
+inline constexpr std::array<EverydayVerb, 29> kEverydayVerbs = {{
     {"read", "the book|a book|the letter|a letter|the newspaper", true, true, true, false, "quickly|carefully|quietly|slowly"},
     {"write", "a letter|the letter|a book", true, true, true, false, "quickly|carefully|slowly"},
-    {"open", "the door|the window|the bag|the box", false, true, false, false, "quickly|carefully|quietly|slowly|easily"},
-    {"close", "the door|the window|the bag|the box", false, true, false, false, "quickly|carefully|quietly|slowly"},
-    {"shut", "the door|the window", false, true, false, false, "quickly|carefully|quietly|slowly"},
+    {"open", "the door|the window|the bag|the box", false, true, false, true, "quickly|carefully|quietly|slowly|easily"},
+    {"close", "the door|the window|the bag|the box", false, true, false, true, "quickly|carefully|quietly|slowly"},
     {"buy", "an apple|a cake|the car|a shirt|a bag|a book|a bicycle", false, true, false, false, "quickly"},
     {"sell", "the car|the house|the bicycle|the radio", false, true, false, false, "quickly|easily"},
     {"wash", "the car|the shirt|the dress|the apple|the coat", false, true, true, false, "quickly|carefully"},
-    {"clean", "the room|the house|the car|the door", false, true, true, false, "quickly|carefully"},
+    {"clean", "the room|the house|the car", false, true, true, false, "quickly|carefully"},
     {"eat", "an apple|the cake|an orange|the chicken", false, true, true, false, "quickly|quietly|slowly"},
     {"drink", "water|the water", false, true, false, false, "quickly|slowly"},
     {"watch", "the film|television|the bird", false, true, true, false, "carefully|quietly"},
@@ -39,8 +40,7 @@ inline constexpr std::array<EverydayVerb, 33> kEverydayVerbs = {{
     {"find", "the book|the bag|the pencil|the letter", false, false, false, false, "quickly|easily"},
     {"make", "a cake", false, true, true, false, "quickly|carefully|easily"},
     {"use", "the car|the pencil|the radio|the ruler", false, true, true, false, "carefully"},
-    {"throw", "the ball|the apple", false, true, false, false, "quickly|carefully|slowly"},
-    {"break", "the vase|the window", false, false, false, false, ""},
+    {"throw", "the ball|the apple", false, true, false, true, "quickly|carefully|slowly"},
     {"forget", "the book|the bag|the lesson", false, false, false, false, "quickly|easily"},
     {"understand", "the lesson|the letter", false, false, false, false, "quickly|easily"},
     {"carry", "the bag|the box|the baby", false, true, false, false, "quickly|carefully|slowly|easily"},
@@ -49,8 +49,6 @@ inline constexpr std::array<EverydayVerb, 33> kEverydayVerbs = {{
     {"sleep", "", true, true, true, false, "quietly"},
     {"work", "", true, true, true, false, "quickly|carefully|quietly|slowly"},
     {"run", "", true, true, true, false, "quickly|quietly|slowly"},
-    {"sit", "", true, true, true, false, "quietly"},
-    {"arrive", "", true, false, false, true, "quietly"},
     {"stay", "", true, true, true, false, ""},
     {"talk", "", true, true, true, false, "quickly|quietly|slowly"},
     {"wait", "", true, true, true, false, "quietly"},
@@ -71,13 +69,13 @@ inline constexpr std::array<const char *, 4> kEverydayPlaceAdverbs = {"here", "t
 // take a deadline (by tomorrow) or a length of time (for two hours, since the morning); the
 // perfect continuous tenses always take a length.
 inline constexpr std::array<const char *, 12> kTimesByTense = {{
-    "every day|every morning|every week|nowadays",  // Simple Present
+    "every day|every morning|every week|every evening",  // Simple Present
     "|now|today|tonight",  // Present Continuous
     "|yesterday|today|last week",  // Simple Past
-    "|yesterday|then|at that time",  // Past Continuous
-    "|today|this week|lately",  // Present Perfect
+    "|yesterday|at six o'clock|last night",  // Past Continuous
+    "|today|this week",  // Present Perfect
     "for two hours|for a week|since the morning|since Monday",  // Present Perfect Continuous
-    "|by then|before",  // Past Perfect
+    "|before|by six o'clock",  // Past Perfect
     "for two hours|for an hour|since the morning",  // Past Perfect Continuous
     "|tomorrow|soon|tonight",  // Future
     "|tomorrow|tonight|at this time tomorrow",  // Future Continuous

@@ -32,7 +32,7 @@ struct UsableVerb {
     bool alone;
     bool continuous;
     bool lasting;
-    bool doneAlone;
+    bool momentary;
     QStringList manners;  // the manner adverbs that fit it
 };
 
@@ -74,7 +74,7 @@ struct Vocabulary {
                 if (manners.contains(manner))
                     fitting << manner;
             if (verb.alone || !objects.isEmpty())
-                verbs.push_back({base, objects, verb.alone, verb.continuous, verb.lasting, verb.doneAlone, fitting});
+                verbs.push_back({base, objects, verb.alone, verb.continuous, verb.lasting, verb.momentary, fitting});
         }
         for (const char *listed : core::kListozne) {
             const QString subject = QString::fromUtf8(listed);
@@ -152,16 +152,26 @@ bool perfectContinuous(english::Tense tense)
         tense == english::Tense::FuturePerfectContinuous;
 }
 
-// Whether `verb` can fill the pattern's verb: the -ing tenses want a verb that takes them,
-// the perfect continuous ones a verb that lasts.
+// Whether `verb` can fill the pattern's verb. The -ing tenses want a verb that takes them,
+// and but for the Present Continuous ("is opening the door") one that lasts; the Simple
+// Present a habit or a state; a perfect no thing done in a moment.
 bool fits(const UsableVerb &verb, const core::PatternSpec &pattern)
 {
-    return (verb.continuous || !wantsIng(pattern)) && (verb.lasting || !perfectContinuous(tenseOf(pattern)));
+    const english::Tense tense = tenseOf(pattern);
+    if (wantsIng(pattern) && (!verb.continuous || (!verb.lasting && tense != english::Tense::PresentContinuous)))
+        return false;
+    if (tense == english::Tense::SimplePresent &&
+        !(verb.lasting || english::inList(english::WordList::Stative, verb.base)))
+        return false;
+    // Nor is a state reached by a deadline: not "had understood the letter by six o'clock".
+    const bool deadline = tense == english::Tense::PastPerfect || tense == english::Tense::FuturePerfect;
+    return !(english::isPerfectTense(tense) && verb.momentary) &&
+        !(deadline && english::inList(english::WordList::Stative, verb.base));
 }
 
 // The question word drawn for a page with a subject slot. A perfect asks what or why ("when"
-// asks for a point, which a perfect has not); "how" asks of the simple tenses, of a verb
-// that a manner adverb fits.
+// asks for a point, which a perfect has not), a future perfect only what; "how" asks of the
+// simple tenses, of a verb that a manner adverb fits. Empty when none fits.
 QString drawnQuestionWord(const core::PatternSpec &pattern, const UsableVerb &verb, SeededDraws &draws)
 {
     const english::Tense tense = tenseOf(pattern);
@@ -170,7 +180,11 @@ QString drawnQuestionWord(const core::PatternSpec &pattern, const UsableVerb &ve
     QStringList words;
     for (const char *word : kExerciseQuestionWords) {
         const QLatin1String candidate(word);
-        const bool asksOfAPerfect = candidate == QLatin1String("what") || candidate == QLatin1String("why");
+        // "Why will they have cooked the chicken by tomorrow?" is asked of no one.
+        const bool futurePerfect =
+            tense == english::Tense::FuturePerfect || tense == english::Tense::FuturePerfectContinuous;
+        const bool asksOfAPerfect =
+            candidate == QLatin1String("what") || (candidate == QLatin1String("why") && !futurePerfect);
         if ((english::isPerfectTense(tense) && !asksOfAPerfect) ||
             (candidate == QLatin1String("how") && (verb.manners.isEmpty() || !simple)))
             continue;
@@ -188,23 +202,32 @@ QHash<int, QString> drawSlots(const core::PatternSpec &pattern, const Vocabulary
     const english::SentenceAnalysis form = core::readJoinedSentence(pattern, [](int) { return QString(); });
     const bool subjectSlot = hasRole(pattern, core::SlotRole::Subject);
     const QString subject = subjectSlot ? drawn(draws, vocabulary.subjects) : QString();
-    // A perfect says what was done: "has cleaned the room", "has arrived", not "has sat".
-    const bool objectNeeded =
-        !verb.alone || (english::isPerfectTense(tense) && !perfectContinuous(tense) && !verb.doneAlone);
+    // A perfect says what was done: "has cleaned the room", not "has sat".
+    const bool objectNeeded = !verb.alone || (english::isPerfectTense(tense) && !perfectContinuous(tense));
     if (objectNeeded && verb.objects.isEmpty())
         return {};
     QString object =
         verb.objects.isEmpty() || (!objectNeeded && draws.chance(30)) ? QString() : drawn(draws, verb.objects);
-    // How a thing is done is told of it, not of what is not done or asked with a question
-    // word, nor of a length of time.
-    const bool mannerFits =
-        !form.negative && !perfectContinuous(tense) && !hasRole(pattern, core::SlotRole::QuestionWord);
+    // What goes on for two hours is an activity: "has been cleaning the room", "has been
+    // reading", not "has been eating an orange".
+    if (perfectContinuous(tense) && (verb.alone || !object.startsWith(QLatin1String("the "))))
+        object.clear();
+    if (objectNeeded && !verb.alone && object.isEmpty())
+        return {};
+    // How a thing is done is told of it in a simple or continuous statement or yes/no
+    // question; not of what is not done, nor in a perfect's summing up. Before "a book" the
+    // Turkish would read it as the book's ("çabuk bir kitap").
+    const bool mannerFits = !form.negative && !english::isPerfectTense(tense) &&
+        !hasRole(pattern, core::SlotRole::QuestionWord) && !object.startsWith(QLatin1String("a "));
     QString manner = mannerFits && draws.chance(25) ? drawn(draws, verb.manners) : QString();
     // A place is where something goes on, not where a state holds or a thing will be done by.
     const bool placeFits = verb.continuous && !(english::isPerfectTense(tense) && !perfectContinuous(tense));
     QString place = placeFits && draws.chance(20) ? drawn(draws, vocabulary.places) : QString();
     const QStringList times = QString::fromLatin1(kTimesByTense[std::size_t(pattern.tense)]).split(u'|');
     QString time = drawn(draws, times);
+    // "I won't close the box soon": what is not done is not done soon.
+    if (form.negative && time == QLatin1String("soon"))
+        time.clear();
     // The Simple Present of a doing is a habit, with its frequency; of a state, without.
     if (tense == english::Tense::SimplePresent && english::inList(english::WordList::Stative, verb.base))
         time.clear();
@@ -218,13 +241,14 @@ QHash<int, QString> drawSlots(const core::PatternSpec &pattern, const Vocabulary
             questionWord = QStringLiteral("who");
         } else {
             questionWord = drawnQuestionWord(pattern, verb, draws);
-            // The question word stands for the part it asks about.
+            // The question word stands for the part it asks about; "what" asks for an object.
             if (questionWord == QLatin1String("what")) {
                 if (verb.objects.isEmpty())
-                    questionWord = QStringLiteral("why");
-                else
-                    object.clear();
+                    return {};
+                object.clear();
             }
+            if (questionWord.isEmpty())
+                return {};
             if (questionWord == QLatin1String("where"))
                 place.clear();
             if (questionWord == QLatin1String("when"))

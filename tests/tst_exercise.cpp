@@ -485,7 +485,7 @@ void TestExercise::wrongAnswers_data()
     QTest::newRow("a misspelt -ing after be")
         << 3 << 0 << QStringList{"he", "was", "reading", "the book", "-", "-", "yesterday"}
         << "He was readding the book yesterday."
-        << "“reading”, “readding” değil.";
+        << "“readding” yanlış yazılmış: “reading”.";
     QTest::newRow("a doubled phrase") << 0 << 0 << QStringList{"she", "runs", "-", "quickly", "-", "every day"}
                                       << "She runs quickly every day every day."
                                       << "“every day” iki kez yazılmış.";

@@ -162,7 +162,10 @@ void checkStrayTo(CheckContext &c)
     const qsizetype to = c.s.verbGroup.strayTo;
     if (to < 0)
         return;
-    const QString modal = c.at(to - 1) == QLatin1String("not") ? c.at(to - 2) : c.at(to - 1);
+    // The modal itself, also when the subject stands between: "Will they to read?".
+    const QString modal = !c.s.verbGroup.auxiliaries.isEmpty() ? c.at(c.s.verbGroup.auxiliaries.front())
+        : c.at(to - 1) == QLatin1String("not")                 ? c.at(to - 2)
+                                                               : c.at(to - 1);
     c.find(QStringLiteral("%1 yardımcı fiilinden sonra “to” gelmez: fiil yalın hâliyle gelir.").arg(quoted(modal)));
     c.mend.removeWord(to);
 }
@@ -248,7 +251,9 @@ void checkBeBeforeBaseVerb(CheckContext &c)
     const bool asked = c.s.inverted || c.question;
     const QString doWord = agreeingForm(QStringLiteral("do"), c.person, c.number, past);
     // A question asks with do: "does she close".
-    const QString right = asked ? doWord + u' ' + c.s.subject + u' ' + group.lemma : simpleForm(c, group.lemma, past);
+    const QString right = asked      ? doWord + u' ' + c.s.subject + u' ' + group.lemma
+        : !group.negations.isEmpty() ? contracted(doWord, QStringLiteral("not")) + u' ' + group.lemma
+                                     : simpleForm(c, group.lemma, past);
     c.find(QStringLiteral("%1 olmaz: %2 fiili “be” almadan kullanılır: %3.")
                .arg(quoted(c.s.textOf(be, group.verb + 1)), quoted(group.lemma), quoted(right)));
     c.mend.removeWord(be);
@@ -437,7 +442,12 @@ void checkFormAfterAuxiliary(CheckContext &c)
     const QString named = group.goingTo ? QStringLiteral("going to")
         : group.usedTo                  ? QStringLiteral("used to")
                                         : auxiliary;
-    c.find(rule.arg(quoted(named), quoted(expected), quoted(c.typed(group.verb))));
+    // "swiming" for "swimming": the form is meant, its spelling is wrong.
+    const bool misspelt = expected.endsWith(QLatin1String("ing")) && written.endsWith(QLatin1String("ing"));
+    if (misspelt)
+        c.find(QStringLiteral("%1 yanlış yazılmış: %2.").arg(quoted(c.typed(group.verb)), quoted(expected)));
+    else
+        c.find(rule.arg(quoted(named), quoted(expected), quoted(c.typed(group.verb))));
     c.mend.replaceWord(group.verb, expected);
 }
 

@@ -465,6 +465,27 @@ void checkBeBeforeUsedTo(CheckContext &c)
 }
 
 // "She slept good": after a verb that is not "be", "seem" or "look", the adverb.
+namespace {
+
+// The manner adverb in -ly of an adjective: quick → quickly, easy → easily, gentle → gently;
+// empty when the dictionary has none, or the adjective is an adverb as it is (fast, hard) or a
+// word of degree (very, only).
+QString lyAdverbOf(const CheckContext &c, const QString &adjective)
+{
+    static const QSet<QString> flat = {"fast", "hard", "late",  "early", "well", "long", "straight", "high",   "low",
+                                       "near", "far",  "right", "wrong", "deep", "free", "close",    "daily",  "weekly",
+                                       "very", "only", "much",  "still", "even", "just", "pretty",   "enough", "same"};
+    if (flat.contains(adjective) || !c.lookup.is(adjective, DictionaryClass::Adjective) || adjective.size() < 3)
+        return {};
+    const QString adverb = adjective.endsWith(u'y') ? adjective.chopped(1) + QStringLiteral("ily")
+        : adjective.endsWith(QLatin1String("le"))   ? adjective.chopped(1) + u'y'
+        : adjective.endsWith(QLatin1String("ll"))   ? adjective + u'y'
+                                                    : adjective + QStringLiteral("ly");
+    return c.lookup.adverbKind(adverb) == u'h' ? adverb : QString();
+}
+
+}  // namespace
+
 void checkAdjectiveForAdverb(CheckContext &c)
 {
     // "hardly" means "almost not": working hard is "hard".
@@ -478,10 +499,22 @@ void checkAdjectiveForAdverb(CheckContext &c)
         // Right after the verb, or after "very" or "so": "works hardly", "working very hardly".
         const qsizetype word = phrase.begin;
         const bool degree = c.at(word - 1) == QLatin1String("very") || c.at(word - 1) == QLatin1String("so");
-        if (phrase.fronted || word <= group.verb || phrase.end != word + 1 || !adverbs.contains(c.at(word)) ||
+        if (phrase.fronted || word <= group.verb || phrase.end != word + 1 ||
             (word != group.verb + 1 && !(degree && word == group.verb + 2) && c.at(word) == QLatin1String("hardly")))
             continue;
-        const QString right = adverbs.value(c.at(word));
+        // "washing the car quick": an adjective whose adverb is in -ly, after the verb or its
+        // object ("fast", "hard", "late" are adverbs as they are).
+        // "made the cake easy", "found the house empty": these verbs take an adjective for their
+        // object.
+        static const QSet<QString> objectAdjective = {"make",     "find", "keep", "leave",  "paint", "get",
+                                                      "consider", "call", "turn", "drive",  "want",  "like",
+                                                      "hold",     "push", "pull", "prefer", "set",   "think"};
+        const bool afterObject = word != group.verb + 1 && !degree;
+        const QString right = adverbs.contains(c.at(word))         ? adverbs.value(c.at(word))
+            : afterObject && objectAdjective.contains(group.lemma) ? QString()
+                                                                   : lyAdverbOf(c, c.at(word));
+        if (right.isEmpty())
+            continue;
         c.find(
             QStringLiteral("Fiili niteleyen sözcük zarf olur: %1 değil %2.").arg(quoted(c.typed(word)), quoted(right)));
         c.mend.replaceWord(word, right);

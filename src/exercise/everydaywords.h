@@ -34,7 +34,7 @@ inline constexpr std::array<EverydayVerb, 29> kEverydayVerbs = {{
     {"wash", "the car|the shirt|the dress|the apple|the coat", false, true, true, false, "quickly|carefully"},
     {"clean", "the room|the house|the car", false, true, true, false, "quickly|carefully"},
     {"eat", "an apple|the cake|an orange|the chicken", false, true, true, false, "quickly|quietly|slowly"},
-    {"drink", "water|the water", false, true, false, false, "quickly|slowly"},
+    {"drink", "the water|a glass of water", false, true, false, false, "quickly|slowly"},
     {"watch", "the film|television|the bird", false, true, true, false, "carefully|quietly"},
     {"play", "", true, true, true, false, "quietly"},
     {"find", "the book|the bag|the pencil|the letter", false, false, false, false, "quickly|easily"},

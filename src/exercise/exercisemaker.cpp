@@ -215,10 +215,12 @@ QHash<int, QString> drawSlots(const core::PatternSpec &pattern, const Vocabulary
     if (objectNeeded && !verb.alone && object.isEmpty())
         return {};
     // How a thing is done is told of it in a simple or continuous statement or yes/no
-    // question; not of what is not done, nor in a perfect's summing up. Before "a book" the
-    // Turkish would read it as the book's ("çabuk bir kitap").
+    // question; not of what is not done, nor in a perfect's summing up, nor of what one will be
+    // in the middle of. Before "a book" the Turkish would read it as the book's ("çabuk bir
+    // kitap").
     const bool mannerFits = !form.negative && !english::isPerfectTense(tense) &&
-        !hasRole(pattern, core::SlotRole::QuestionWord) && !object.startsWith(QLatin1String("a "));
+        tense != english::Tense::FutureContinuous && !hasRole(pattern, core::SlotRole::QuestionWord) &&
+        !object.startsWith(QLatin1String("a "));
     QString manner = mannerFits && draws.chance(25) ? drawn(draws, verb.manners) : QString();
     // A place is where something goes on, not where a state holds or a thing will be done by.
     const bool placeFits = verb.continuous && !(english::isPerfectTense(tense) && !perfectContinuous(tense));
@@ -231,8 +233,8 @@ QHash<int, QString> drawSlots(const core::PatternSpec &pattern, const Vocabulary
     // The Simple Present of a doing is a habit, with its frequency; of a state, without.
     if (tense == english::Tense::SimplePresent && english::inList(english::WordList::Stative, verb.base))
         time.clear();
-    // Two adverbs at most after the verb: "arrive easily here tomorrow" is one too many.
-    if (!manner.isEmpty() && !place.isEmpty() && !time.isEmpty())
+    // One adverb of manner or place at most: "washing the car quickly outdoors" is one too many.
+    if (!manner.isEmpty())
         place.clear();
 
     QString questionWord;

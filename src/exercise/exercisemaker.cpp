@@ -2,7 +2,7 @@
 #include "exercisemaker.h"
 
 #include "browsingrules.h"
-#include "everydaywords.h"
+#include "exercisewords.h"
 #include "joinedsentence.h"
 #include "seededdraws.h"
 #include "sentenceassembly.h"
@@ -25,74 +25,6 @@ constexpr int kAttemptsPerVerb = 40;
 constexpr std::uint32_t kVerbOrderStream = 1000;
 // Exercises in a row that never share a verb, when the dictionary has enough of them.
 constexpr std::uint32_t kVerbsApart = 10;
-
-struct UsableVerb {
-    QString base;
-    QStringList objects;
-    bool alone;
-    bool continuous;
-    bool lasting;
-    bool momentary;
-    QStringList manners;  // the manner adverbs that fit it
-};
-
-// Whether the dictionary has the head word of `phrase` (its last word) in `wordClass`, and
-// for an adverb of the kind `kind`.
-bool inDictionary(const english::RowsFor &rowsFor, const QString &phrase, const char *wordClass,
-                  const char *kind = nullptr)
-{
-    const QString head = phrase.section(u' ', -1);
-    if (!kind)
-        return english::hasWordClass(rowsFor, head, wordClass);
-    for (const english::WordRow &row : rowsFor(head))
-        if (row.deyim.compare(head, Qt::CaseInsensitive) == 0 && row.tur.toString() == QString::fromUtf8(wordClass) &&
-            row.genis.toString() == QLatin1String(kind))
-            return true;
-    return false;
-}
-
-// The everyday words that the dictionary has, each list in its table's order.
-struct Vocabulary {
-    std::vector<UsableVerb> verbs;
-    QStringList subjects, manners, places;
-
-    explicit Vocabulary(const english::RowsFor &rowsFor)
-    {
-        for (const char *adverb : kEverydayMannerAdverbs)
-            if (inDictionary(rowsFor, QString::fromLatin1(adverb), "zarf", "h"))
-                manners << QString::fromLatin1(adverb);
-        for (const EverydayVerb &verb : kEverydayVerbs) {
-            const QString base = QString::fromLatin1(verb.base);
-            if (!inDictionary(rowsFor, base, "fiil"))
-                continue;
-            QStringList objects;
-            for (const QString &object : QString::fromLatin1(verb.objects).split(u'|', Qt::SkipEmptyParts))
-                if (inDictionary(rowsFor, object, "isim"))
-                    objects << object;
-            QStringList fitting;
-            for (const QString &manner : QString::fromLatin1(verb.manners).split(u'|', Qt::SkipEmptyParts))
-                if (manners.contains(manner))
-                    fitting << manner;
-            if (verb.alone || !objects.isEmpty())
-                verbs.push_back({base, objects, verb.alone, verb.continuous, verb.lasting, verb.momentary, fitting});
-        }
-        for (const char *listed : core::kListozne) {
-            const QString subject = QString::fromUtf8(listed);
-            const bool person = std::none_of(kSubjectsNotPeople.begin(), kSubjectsNotPeople.end(),
-                                             [&](const char *other) { return subject == QString::fromUtf8(other); });
-            if (person && !rowsFor(subject).empty())
-                subjects << subject;
-        }
-        for (const char *adverb : kEverydayPlaceAdverbs)
-            if (inDictionary(rowsFor, QString::fromLatin1(adverb), "zarf", "y"))
-                places << QString::fromLatin1(adverb);
-    }
-};
-
-QString drawn(SeededDraws &draws, const QStringList &words)
-{
-    return words.isEmpty() ? QString() : words[qsizetype(draws.below(std::uint32_t(words.size())))];
-}
 
 // What the subject's verb agrees with, from the one reading of English.
 struct Agreement {
@@ -127,147 +59,20 @@ QString auxiliaryText(const core::SlotSpec &slot, Agreement agreement)
     return agrees(text, agreement) ? text : QString::fromUtf8(slot.defaultText);
 }
 
-bool hasRole(const core::PatternSpec &pattern, core::SlotRole role)
+// The slot texts of `pattern` for the words drawn: the verb in the slot's form, the
+// auxiliaries agreeing with the subject; none when they make no sentence.
+QHash<int, QString> slotTexts(const core::PatternSpec &pattern, const DrawnWords &words, const UsableVerb &verb,
+                              const english::RowsFor &rowsFor)
 {
-    for (int id = pattern.firstSlot; id < pattern.firstSlot + pattern.slotCount; ++id)
-        if (core::slotSpec(id).role == role)
-            return true;
-    return false;
-}
-
-// Whether the pattern's verb takes -ing.
-bool wantsIng(const core::PatternSpec &pattern)
-{
-    for (int id = pattern.firstSlot; id < pattern.firstSlot + pattern.slotCount; ++id)
-        if (core::slotSpec(id).role == core::SlotRole::Verb)
-            return core::slotSpec(id).verbForm == english::VerbForm::Ing;
-    return false;
-}
-
-english::Tense tenseOf(const core::PatternSpec &pattern) { return english::Tense(pattern.tense); }
-
-bool perfectContinuous(english::Tense tense)
-{
-    return tense == english::Tense::PresentPerfectContinuous || tense == english::Tense::PastPerfectContinuous ||
-        tense == english::Tense::FuturePerfectContinuous;
-}
-
-// Whether `verb` can fill the pattern's verb. The -ing tenses want a verb that takes them,
-// and but for the Present Continuous ("is opening the door") one that lasts; the Simple
-// Present a habit or a state; a perfect no thing done in a moment.
-bool fits(const UsableVerb &verb, const core::PatternSpec &pattern)
-{
-    const english::Tense tense = tenseOf(pattern);
-    if (wantsIng(pattern) && (!verb.continuous || (!verb.lasting && tense != english::Tense::PresentContinuous)))
-        return false;
-    if (tense == english::Tense::SimplePresent &&
-        !(verb.lasting || english::inList(english::WordList::Stative, verb.base)))
-        return false;
-    // Nor is a state reached by a deadline: not "had understood the letter by six o'clock".
-    const bool deadline = tense == english::Tense::PastPerfect || tense == english::Tense::FuturePerfect;
-    return !(english::isPerfectTense(tense) && verb.momentary) &&
-        !(deadline && english::inList(english::WordList::Stative, verb.base));
-}
-
-// The question word drawn for a page with a subject slot. A perfect asks what or why ("when"
-// asks for a point, which a perfect has not), a future perfect only what; "how" asks of the
-// simple tenses, of a verb that a manner adverb fits. Empty when none fits.
-QString drawnQuestionWord(const core::PatternSpec &pattern, const UsableVerb &verb, SeededDraws &draws)
-{
-    const english::Tense tense = tenseOf(pattern);
-    const bool simple = tense == english::Tense::SimplePresent || tense == english::Tense::SimplePast ||
-        tense == english::Tense::Future;
-    QStringList words;
-    for (const char *word : kExerciseQuestionWords) {
-        const QLatin1String candidate(word);
-        // "Why will they have cooked the chicken by tomorrow?" is asked of no one.
-        const bool futurePerfect =
-            tense == english::Tense::FuturePerfect || tense == english::Tense::FuturePerfectContinuous;
-        const bool asksOfAPerfect =
-            candidate == QLatin1String("what") || (candidate == QLatin1String("why") && !futurePerfect);
-        if ((english::isPerfectTense(tense) && !asksOfAPerfect) ||
-            (candidate == QLatin1String("how") && (verb.manners.isEmpty() || !simple)))
-            continue;
-        words << candidate;
-    }
-    return drawn(draws, words);
-}
-
-// One draw of the words for `pattern` around `verb`; its slot texts, none when the draw does
-// not fit it.
-QHash<int, QString> drawSlots(const core::PatternSpec &pattern, const Vocabulary &vocabulary, const UsableVerb &verb,
-                              SeededDraws &draws, const english::RowsFor &rowsFor)
-{
-    const english::Tense tense = tenseOf(pattern);
-    const english::SentenceAnalysis form = core::readJoinedSentence(pattern, [](int) { return QString(); });
     const bool subjectSlot = hasRole(pattern, core::SlotRole::Subject);
-    const QString subject = subjectSlot ? drawn(draws, vocabulary.subjects) : QString();
-    // A perfect says what was done: "has cleaned the room", not "has sat".
-    const bool objectNeeded = !verb.alone || (english::isPerfectTense(tense) && !perfectContinuous(tense));
-    if (objectNeeded && verb.objects.isEmpty())
-        return {};
-    QString object =
-        verb.objects.isEmpty() || (!objectNeeded && draws.chance(30)) ? QString() : drawn(draws, verb.objects);
-    // What goes on for two hours is an activity: "has been cleaning the room", "has been
-    // reading", not "has been eating an orange".
-    if (perfectContinuous(tense) && (verb.alone || !object.startsWith(QLatin1String("the "))))
-        object.clear();
-    if (objectNeeded && !verb.alone && object.isEmpty())
-        return {};
-    // How a thing is done is told of it in a simple or continuous statement or yes/no
-    // question; not of what is not done, nor in a perfect's summing up, nor of what one will be
-    // in the middle of. Before "a book" the Turkish would read it as the book's ("çabuk bir
-    // kitap").
-    const bool mannerFits = !form.negative && !english::isPerfectTense(tense) &&
-        tense != english::Tense::FutureContinuous && !hasRole(pattern, core::SlotRole::QuestionWord) &&
-        !object.startsWith(QLatin1String("a "));
-    QString manner = mannerFits && draws.chance(25) ? drawn(draws, verb.manners) : QString();
-    // A place is where something goes on, not where a state holds or a thing will be done by.
-    const bool placeFits = verb.continuous && !(english::isPerfectTense(tense) && !perfectContinuous(tense));
-    QString place = placeFits && draws.chance(20) ? drawn(draws, vocabulary.places) : QString();
-    const QStringList times = QString::fromLatin1(kTimesByTense[std::size_t(pattern.tense)]).split(u'|');
-    QString time = drawn(draws, times);
-    // "I won't close the box soon": what is not done is not done soon.
-    if (form.negative && time == QLatin1String("soon"))
-        time.clear();
-    // The Simple Present of a doing is a habit, with its frequency; of a state, without.
-    if (tense == english::Tense::SimplePresent && english::inList(english::WordList::Stative, verb.base))
-        time.clear();
-    // One adverb of manner or place at most: "washing the car quickly outdoors" is one too many.
-    if (!manner.isEmpty())
-        place.clear();
-
-    QString questionWord;
-    if (hasRole(pattern, core::SlotRole::QuestionWord)) {
-        if (!subjectSlot) {
-            questionWord = QStringLiteral("who");
-        } else {
-            questionWord = drawnQuestionWord(pattern, verb, draws);
-            // The question word stands for the part it asks about; "what" asks for an object.
-            if (questionWord == QLatin1String("what")) {
-                if (verb.objects.isEmpty())
-                    return {};
-                object.clear();
-            }
-            if (questionWord.isEmpty())
-                return {};
-            if (questionWord == QLatin1String("where"))
-                place.clear();
-            if (questionWord == QLatin1String("when"))
-                time.clear();
-            if (questionWord == QLatin1String("how"))
-                manner.clear();
-        }
-    }
-
-    const Agreement agreement = subjectSlot ? agreementOf(subject, rowsFor) : Agreement();
+    const Agreement agreement = subjectSlot ? agreementOf(words.subject, rowsFor) : Agreement();
     const bool simplePresentStatement = !hasRole(pattern, core::SlotRole::Auxiliary);
     QHash<int, QString> texts;
     for (int id = pattern.firstSlot; id < pattern.firstSlot + pattern.slotCount; ++id) {
         const core::SlotSpec &slot = core::slotSpec(id);
         QString text;
         switch (slot.role) {
-        case core::SlotRole::Subject: text = subject; break;
+        case core::SlotRole::Subject: text = words.subject; break;
         case core::SlotRole::Verb:
             text = english::verbForm(verb.base, slot.verbForm.value_or(english::VerbForm::Base));
             // Simple Present without an auxiliary: she reads.
@@ -275,11 +80,11 @@ QHash<int, QString> drawSlots(const core::PatternSpec &pattern, const Vocabulary
                 agreement.number == english::Number::Singular)
                 text = english::thirdPersonSingular(verb.base);
             break;
-        case core::SlotRole::Object: text = object; break;
-        case core::SlotRole::MannerAdverb: text = manner; break;
-        case core::SlotRole::PlaceAdverb: text = place; break;
-        case core::SlotRole::TimeAdverb: text = time; break;
-        case core::SlotRole::QuestionWord: text = questionWord; break;
+        case core::SlotRole::Object: text = words.object; break;
+        case core::SlotRole::MannerAdverb: text = words.manner; break;
+        case core::SlotRole::PlaceAdverb: text = words.place; break;
+        case core::SlotRole::TimeAdverb: text = words.time; break;
+        case core::SlotRole::QuestionWord: text = words.questionWord; break;
         case core::SlotRole::Negation: text = QString::fromUtf8(slot.defaultText); break;
         case core::SlotRole::Auxiliary: text = auxiliaryText(slot, agreement); break;
         }
@@ -369,7 +174,10 @@ std::optional<Exercise> makeExercise(std::uint32_t seed, std::uint32_t number, c
             made = fitting[draws.below(std::uint32_t(fitting.size()))];
         }
         for (int attempt = 0; attempt < kAttemptsPerVerb; ++attempt) {
-            QHash<int, QString> texts = drawSlots(*made, vocabulary, verb, draws, rowsFor);
+            const std::optional<DrawnWords> words = drawWords(*made, vocabulary, verb, draws);
+            if (!words)
+                continue;
+            QHash<int, QString> texts = slotTexts(*made, *words, verb, rowsFor);
             if (texts.isEmpty())
                 continue;
             if (std::optional<Exercise> exercise = kept(*made, std::move(texts), rowsFor)) {

@@ -406,7 +406,7 @@ void TestExercise::wrongAnswers_data()
                                     << "“will” ardından fiil “understand” olur, “understanding” değil.";
     QTest::newRow("question order") << 1 << 4 << QStringList{"why", "is", "she", "reading", "the book", "-", "-", "now"}
                                     << "Why she is reading the book now?"
-                                    << "Soru cümlesi yardımcı fiille başlar: “is” öznenin önüne gelir.";
+                                    << "Soru sözcüğünden sonra yardımcı fiil gelir: “is” öznenin önüne gelir.";
     QTest::newRow("was with you") << 3 << 3
                                   << QStringList{"when", "were", "you", "writing", "the letter", "-", "-", "-"}
                                   << "When was you writing the letter?"

@@ -282,6 +282,8 @@ std::optional<Contraction> fixedContraction(const QString &lower)
         }
         t.insert(QStringLiteral("wont"), {QStringLiteral("will"), QStringLiteral("not"), true});
         t.insert(QStringLiteral("cant"), {QStringLiteral("can"), QStringLiteral("not"), true});
+        // Made by the rule of the others, but English says "won't".
+        t.insert(QStringLiteral("willn't"), {QStringLiteral("will"), QStringLiteral("not"), true});
         return t;
     }();
     const auto found = table.constFind(lower);

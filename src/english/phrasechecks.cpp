@@ -46,7 +46,7 @@ QString comparedAdjective(const QString &lower, const WordLookup &lookup)
 
 }  // namespace
 
-// "dont", "doesnt", "isnt": a contraction is written with its apostrophe.
+// "dont", "doesnt", "isnt": a contraction is written with its apostrophe; "willn't" is "won't".
 void checkApostrophes(CheckContext &c)
 {
     const std::vector<Word> &words = c.s.words();
@@ -54,8 +54,12 @@ void checkApostrophes(CheckContext &c)
         if (!words[i].apostropheMissing || words[i + 1].token != words[i].token)
             continue;
         const QString right = contracted(words[i].lower, words[i + 1].lower);
-        c.find(QStringLiteral("%1 kesme işaretiyle yazılır: %2.")
-                   .arg(quoted(c.s.text.tokens[std::size_t(words[i].token)].text), quoted(right)));
+        const QString typed = c.s.text.tokens[std::size_t(words[i].token)].text;
+        // "willn't" has its apostrophe, and is still no contraction.
+        if (typed.contains(u'\'') || typed.contains(u'’'))
+            c.find(QStringLiteral("%1 diye bir kısaltma yok: %2.").arg(quoted(typed), quoted(right)));
+        else
+            c.find(QStringLiteral("%1 kesme işaretiyle yazılır: %2.").arg(quoted(typed), quoted(right)));
         c.mend.replaceToken(qsizetype(i), right);
     }
 }
@@ -398,6 +402,19 @@ void checkTimePreposition(CheckContext &c)
     }
 }
 
+namespace {
+
+// The rule of a question's order, with %1 for its auxiliary: after a question word the
+// auxiliary comes next, else it starts the question.
+QString questionOrder(const SentenceAnalysis &s)
+{
+    return s.questionWord.isEmpty()
+        ? QStringLiteral("Soru cümlesi yardımcı fiille başlar: %1 öznenin önüne gelir.")
+        : QStringLiteral("Soru sözcüğünden sonra yardımcı fiil gelir: %1 öznenin önüne gelir.");
+}
+
+}  // namespace
+
 // Questions start with their auxiliary (after the question word); statements do not.
 void checkOrder(CheckContext &c)
 {
@@ -412,15 +429,14 @@ void checkOrder(CheckContext &c)
         if (auxiliary < 0 && group.verb >= 0 && isBeForm(c.at(group.verb)))
             auxiliary = group.verb;
         if (auxiliary >= 0 && auxiliary > subject.begin) {
-            c.find(
-                QStringLiteral("Soru cümlesi yardımcı fiille başlar: %1 öznenin önüne gelir.")
-                    .arg(quoted(s.text.tokens[std::size_t(s.words()[std::size_t(auxiliary)].token)].text.toLower())));
+            c.find(questionOrder(s).arg(
+                quoted(s.text.tokens[std::size_t(s.words()[std::size_t(auxiliary)].token)].text.toLower())));
             c.mend.moveBefore(auxiliary, subject.begin);
         } else if (auxiliary < 0 && group.verb >= 0 && !c.mend.touched(group.verb)) {
             // The simple tenses ask with do, does or did, and the verb goes back to its base.
             const bool past = c.tense == Tense::SimplePast;
             const QString doWord = agreeingForm(QStringLiteral("do"), c.person, c.number, past);
-            c.find(QStringLiteral("Soru cümlesi yardımcı fiille başlar: %1 öznenin önüne gelir.").arg(quoted(doWord)));
+            c.find(questionOrder(s).arg(quoted(doWord)));
             c.mend.replaceWord(group.verb, group.lemma);
             c.mend.insertBefore(subject.begin, doWord);
         }

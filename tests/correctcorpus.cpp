@@ -451,28 +451,30 @@ std::optional<Parts> withFrequencyAdverb(const Parts &sentence, const exercise::
     return std::nullopt;
 }
 
-// "She hasn't cleaned the room yet.": a negative Present Perfect statement without a time
-// adverb.
+// "She hasn't cleaned the room yet.": a negative Present Perfect statement, "yet" for its
+// time adverb.
 std::optional<Parts> withYet(const Parts &sentence, const exercise::Exercise &exercise)
 {
     if (sentence.question || exercise.pattern->tense != int(english::Tense::PresentPerfect) ||
-        !exercise.reading.negative || partWith(sentence, SlotRole::TimeAdverb) >= 0)
+        !exercise.reading.negative)
         return std::nullopt;
     Parts result = sentence;
+    std::erase_if(result.parts, [](const Part &part) { return part.role == SlotRole::TimeAdverb; });
     result.parts.push_back({SlotRole::TimeAdverb, {QStringLiteral("yet")}});
     return result;
 }
 
-// "Have you ever washed the car?": a yes/no Present Perfect question with an object and no
-// time adverb.
+// "Have you ever washed the car?": a yes/no Present Perfect question with an object, its time
+// adverb left out.
 std::optional<Parts> withEver(const Parts &sentence, const exercise::Exercise &exercise)
 {
     const int subject = partWith(sentence, SlotRole::Subject);
     if (!sentence.question || exercise.pattern->tense != int(english::Tense::PresentPerfect) ||
         exercise.reading.negative || !exercise.reading.questionWord.isEmpty() || subject < 0 ||
-        partWith(sentence, SlotRole::Object) < 0 || partWith(sentence, SlotRole::TimeAdverb) >= 0)
+        partWith(sentence, SlotRole::Object) < 0)
         return std::nullopt;
     Parts result = sentence;
+    std::erase_if(result.parts, [](const Part &part) { return part.role == SlotRole::TimeAdverb; });
     result.parts.insert(result.parts.begin() + subject + 1, Part{SlotRole::TimeAdverb, {QStringLiteral("ever")}});
     return result;
 }

@@ -70,10 +70,10 @@ inline constexpr std::array<const char *, 4> kEverydayPlaceAdverbs = {"here", "t
 // perfect continuous tenses always take a length.
 inline constexpr std::array<const char *, 12> kTimesByTense = {{
     "every day|every morning|every week|every evening",  // Simple Present
-    "|now|today|tonight",  // Present Continuous
+    "|now|at the moment|right now",  // Present Continuous: what goes on now, not a plan
     "|yesterday|today|last week",  // Simple Past
     "|yesterday|at six o'clock|last night",  // Past Continuous
-    "|today|this week",  // Present Perfect
+    "today|this week",  // Present Perfect
     "for two hours|for a week|since the morning|since Monday",  // Present Perfect Continuous
     "|before|by six o'clock",  // Past Perfect
     "for two hours|for an hour|since the morning",  // Past Perfect Continuous

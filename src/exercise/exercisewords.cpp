@@ -49,9 +49,9 @@ bool perfectContinuous(english::Tense tense)
         tense == english::Tense::FuturePerfectContinuous;
 }
 
-// The question word drawn for a page with a subject slot. A perfect asks what or why ("when"
-// asks for a point, which a perfect has not), a future perfect only what; "how" asks of the
-// simple tenses, of a verb that a manner adverb fits. Empty when none fits.
+// The question word drawn for a page with a subject slot. A perfect asks only what ("when"
+// asks for a point, which a perfect has not; "why" of a perfect is asked of no one); "how"
+// asks of the simple tenses, of a verb that a manner adverb fits. Empty when none fits.
 QString drawnQuestionWord(const core::PatternSpec &pattern, const UsableVerb &verb, SeededDraws &draws)
 {
     const english::Tense tense = tenseOf(pattern);
@@ -60,11 +60,9 @@ QString drawnQuestionWord(const core::PatternSpec &pattern, const UsableVerb &ve
     QStringList words;
     for (const char *word : kExerciseQuestionWords) {
         const QLatin1String candidate(word);
-        // "Why will they have cooked the chicken by tomorrow?" is asked of no one.
-        const bool futurePerfect =
-            tense == english::Tense::FuturePerfect || tense == english::Tense::FuturePerfectContinuous;
-        const bool asksOfAPerfect =
-            candidate == QLatin1String("what") || (candidate == QLatin1String("why") && !futurePerfect);
+        // "Why had we bought a book before?", "Why will they have cooked the chicken by
+        // tomorrow?" are asked of no one.
+        const bool asksOfAPerfect = candidate == QLatin1String("what");
         if ((english::isPerfectTense(tense) && !asksOfAPerfect) ||
             (candidate == QLatin1String("how") && (verb.manners.isEmpty() || !simple)))
             continue;
@@ -139,6 +137,9 @@ std::optional<DrawnWords> drawWords(const core::PatternSpec &pattern, const Voca
     const english::SentenceAnalysis form = core::readJoinedSentence(pattern, [](int) { return QString(); });
     const bool subjectSlot = hasRole(pattern, core::SlotRole::Subject);
     const QString subject = subjectSlot ? drawn(draws, vocabulary.subjects) : QString();
+    // "Was I swimming?", "Why am I closing the door?": one does not ask about oneself.
+    if (form.question && subject == QLatin1String("I"))
+        return std::nullopt;
     // A perfect says what was done: "has cleaned the room", not "has sat".
     const bool objectNeeded = !verb.alone || (english::isPerfectTense(tense) && !perfectContinuous(tense));
     if (objectNeeded && verb.objects.isEmpty())

@@ -27,6 +27,15 @@ struct CheckContext {
     {
         return i >= 0 && i < qsizetype(s.words().size()) ? s.words()[std::size_t(i)].typed : QString();
     }
+    // An auxiliary as typed, with its n't: "won't" (not "wo"), "hasn't"; else as typed(i).
+    QString auxiliaryTyped(qsizetype i) const
+    {
+        const std::vector<Word> &words = s.words();
+        if (i >= 0 && i + 1 < qsizetype(words.size()) && words[std::size_t(i)].contracted &&
+            words[std::size_t(i + 1)].token == words[std::size_t(i)].token && words[std::size_t(i + 1)].lower == "not")
+            return s.text.tokens[std::size_t(words[std::size_t(i)].token)].text;
+        return typed(i);
+    }
     void find(const QString &finding)
     {
         if (!findings.contains(finding))

@@ -92,7 +92,8 @@ void checkVerbPreposition(CheckContext &c)
         const bool object = phrase.role == Role::Object && !phrase.predicate &&
             (inList(WordList::Determiner, first) || (pronoun && pronoun->objective) || first == QLatin1String("you") ||
              first == QLatin1String("it") || c.lookup.is(first, DictionaryClass::Noun) || isPlural(c, first));
-        if (!object || c.lookup.verbForm(first).form == WordLookup::Form::Ing)
+        // "waiting quiet": a word another check made an adverb is no object.
+        if (!object || c.lookup.verbForm(first).form == WordLookup::Form::Ing || c.mend.touched(phrase.begin))
             return;
         c.find(QStringLiteral("%1 fiili nesnesini %2 edatıyla alır: %3.")
                    .arg(quoted(group.lemma), quoted(preposition),

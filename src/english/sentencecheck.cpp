@@ -21,37 +21,13 @@ std::pair<Person, Number> agreementOf(const SentenceAnalysis &s)
     return {s.subjectGroup.person, s.subjectGroup.number};
 }
 
-SentenceCheck check(const QString &text, const SentenceAnalysis &s, const SentenceAnalysis *joined,
-                    const RowsFor &rowsFor, bool offerMend, MendGate gate)
+// Every check but the doubled word's, in order.
+void checkAll(CheckContext &c, const std::vector<Clause> &clauses)
 {
-    SentenceCheck result;
-    if (!rowsFor) {
-        result.findings << QString::fromUtf8(kNoDictionary);
-        return result;
-    }
-    if (s.words().empty())
-        return result;
-    const WordLookup lookup(rowsFor);
-    Mend mend(s);
-    // The "?" of a tag question ("…, isn't she?") is the tag's: the first clause is a statement.
-    const bool tagged = s.clauseEnd < qsizetype(s.words().size());
-    const bool typedQuestion = text.trimmed().endsWith(u'?');
-    // Typed text that starts with an auxiliary is a question, whatever ends it.
-    const bool question = joined ? joined->question : ((typedQuestion && !tagged) || s.question);
-    const auto [person, number] = agreementOf(s);
-    CheckContext c{s,        joined, lookup, mend, result.findings, joined ? joined->tense : s.tense,
-                   question, person, number};
-
-    // A clause before this one in the past makes "be" past: "When I arrived, Mary was cooking".
-    const std::vector<Clause> clauses = subordinateClauses(c);
-    for (const Clause &clause : clauses)
-        c.pastContext = c.pastContext || (clause.begin < s.clauseEnd && isPastTense(clause.reading.tense));
-
     checkMissingVerbOrSubject(c);
     checkApostrophes(c);
     checkAdjectiveAsVerb(c);
     checkMissingBe(c);
-    checkDoubledWord(c);
     checkNotBeforeSubject(c);
     checkNotWithoutAuxiliary(c);
     checkRegularisedForms(c);
@@ -88,6 +64,39 @@ SentenceCheck check(const QString &text, const SentenceAnalysis &s, const Senten
     checkFrequencyAdverb(c);
     checkAdverbBeforeObject(c);
     checkOrder(c);
+}
+
+SentenceCheck check(const QString &text, const SentenceAnalysis &s, const SentenceAnalysis *joined,
+                    const RowsFor &rowsFor, bool offerMend, MendGate gate)
+{
+    SentenceCheck result;
+    if (!rowsFor) {
+        result.findings << QString::fromUtf8(kNoDictionary);
+        return result;
+    }
+    if (s.words().empty())
+        return result;
+    const WordLookup lookup(rowsFor);
+    Mend mend(s);
+    // The "?" of a tag question ("…, isn't she?") is the tag's: the first clause is a statement.
+    const bool tagged = s.clauseEnd < qsizetype(s.words().size());
+    const bool typedQuestion = text.trimmed().endsWith(u'?');
+    // Typed text that starts with an auxiliary is a question, whatever ends it.
+    const bool question = joined ? joined->question : ((typedQuestion && !tagged) || s.question);
+    const auto [person, number] = agreementOf(s);
+    CheckContext c{s,        joined, lookup, mend, result.findings, joined ? joined->tense : s.tense,
+                   question, person, number};
+
+    // A clause before this one in the past makes "be" past: "When I arrived, Mary was cooking".
+    const std::vector<Clause> clauses = subordinateClauses(c);
+    for (const Clause &clause : clauses)
+        c.pastContext = c.pastContext || (clause.begin < s.clauseEnd && isPastTense(clause.reading.tense));
+
+    // A word typed twice ("Was she she making…") leaves the rest unreadable: it is mended
+    // first, and what else the sentence has is found in the mended one.
+    checkDoubledWord(c);
+    if (result.findings.isEmpty())
+        checkAll(c, clauses);
     result.mended = mend.text(question || !s.questionWord.isEmpty() || (tagged && typedQuestion));
     if (offerMend && !result.findings.isEmpty()) {
         // A mend is offered only when it is right by our own check and by an independent

@@ -360,7 +360,8 @@ void checkBeenMissing(CheckContext &c)
         c.lookup.verbForm(c.at(group.verb)).form != Form::Ing)
         return;
     c.find(QStringLiteral("%1 ile -ing almış fiil arasına “been” gelir: %2.")
-               .arg(quoted(c.typed(have)), quoted(c.typed(have) + QStringLiteral(" been ") + c.typed(group.verb))));
+               .arg(quoted(c.auxiliaryTyped(have)),
+                    quoted(c.auxiliaryTyped(have) + QStringLiteral(" been ") + c.typed(group.verb))));
     c.mend.insertBefore(group.midAdverbs.isEmpty() || group.midAdverbs.back() < have ? group.verb
                                                                                      : group.midAdverbs.front(),
                         QStringLiteral("been"));
@@ -406,8 +407,8 @@ void checkFormAfterAuxiliary(CheckContext &c)
         c.lookup.verbForm(written).form == Form::Ing && written != QLatin1String("going")) {
         // "This time tomorrow I will lying on the beach": at a point of time, the continuous.
         c.find(QStringLiteral("%1 ile -ing almış fiil arasına “be” gelir: %2.")
-                   .arg(quoted(c.typed(auxiliaryIndex)),
-                        quoted(c.typed(auxiliaryIndex) + QStringLiteral(" be ") + c.typed(group.verb))));
+                   .arg(quoted(c.auxiliaryTyped(auxiliaryIndex)),
+                        quoted(c.auxiliaryTyped(auxiliaryIndex) + QStringLiteral(" be ") + c.typed(group.verb))));
         c.mend.insertBefore(group.verb, QStringLiteral("be"));
         return;
     }

@@ -85,8 +85,8 @@ inline constexpr std::array<const char *, 12> kTimesByTense = {{
 
 // The question words of the question-word pages; "what" stands for the object, "where",
 // "when" and "how" for the place, time and manner. "who" is the subject, on the page that has
-// no subject slot. "when" asks no perfect (its time is a deadline or a length), and "how"
-// only of a verb that a manner adverb fits.
+// no subject slot. A perfect is asked only with "what" (its time is a deadline or a length);
+// "how" only of the simple tenses and of a verb that a manner adverb fits.
 inline constexpr std::array<const char *, 5> kExerciseQuestionWords = {"what", "where", "when", "why", "how"};
 // clang-format on
 

@@ -635,6 +635,9 @@ void TestExercise::rightAnswersInOtherWords_data()
                               << "You'll have cleaned the room by Friday.";
     QTest::newRow("didn't") << 2 << 1 << QStringList{"Ahmet", "did", "not", "buy", "a bag", "-", "-", "yesterday"}
                             << "Ahmet didn't buy a bag yesterday.";
+    QTest::newRow("'s as has before a participle that is an adjective too")
+        << 4 << 0 << QStringList{"Ahmet", "has", "drunk", "a glass of water", "-", "-", "today"}
+        << "Ahmet's drunk a glass of water today.";
     QTest::newRow("a time before a question")
         << 2 << 3 << QStringList{"Didn't", "-", "I", "drink", "water", "-", "-", "yesterday"}
         << "Yesterday, didn't I drink water?";

@@ -119,6 +119,15 @@ QString expandS(const QString &next, const WordLookup &lookup)
     return QStringLiteral("is");
 }
 
+// "She's broken the vase", "Ahmet's drunk a glass of water": a participle with its object
+// after 's is the perfect, though "broken" and "drunk" are adjectives after "is".
+bool participleWithObject(const std::vector<Token> &tokens, std::size_t index, const WordLookup &lookup)
+{
+    return index + 2 < tokens.size() && tokens[index + 1].isWord && tokens[index + 2].isWord &&
+        lookup.isParticiple(tokens[index + 1].text.toLower()) &&
+        inList(WordList::Determiner, tokens[index + 2].text.toLower());
+}
+
 bool takesCliticS(const QString &head)
 {
     return pronounInfo(head).has_value() || inList(WordList::QuestionWord, head) || head == QLatin1String("that") ||
@@ -188,7 +197,7 @@ void addWords(const std::vector<Token> &tokens, std::size_t index, const WordLoo
         else if (clitic == QLatin1String("d"))
             second = expandD(next, lookup);
         else if (clitic == QLatin1String("s") && (takesCliticS(head) || nounCliticIsVerb(tokens, index, lookup)))
-            second = expandS(next, lookup);
+            second = participleWithObject(tokens, index, lookup) ? QStringLiteral("has") : expandS(next, lookup);
         if (!second.isEmpty()) {
             words.push_back({token.text.left(apostrophe), head, t, true});
             words.push_back({token.text.mid(apostrophe), second, t, true});

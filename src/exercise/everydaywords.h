@@ -1,12 +1,12 @@
 // The everyday words exercises are made of: verbs with the objects that make sense with them
-// (mostly from the common-word lists, a few everyday ones more) and the manner adverbs that
-// fit them (each of the verb–adverb pairs judged by a teacher of English), and the time
-// expressions each tense takes at the end of a sentence. Left out: verbs whose Turkish object
-// takes another case than the accusative (touch → çiçeğe dokunmak, begin → derse başlamak),
-// "arrive", which wants a place to arrive at, "shut", which "close" says better, "break",
-// which no one does on purpose, and "sit", which wants a place. A word is
-// used only when the dictionary has a row of it in the right class, so a smaller dictionary
-// gives fewer choices, never a word it lacks.
+// (mostly from the common-word lists, a few everyday ones more), the manner adverbs that fit
+// them (each of the verb–adverb pairs judged by a teacher of English) and the places that
+// fit them, and the time expressions each tense takes at the end of a sentence. Left out:
+// verbs whose Turkish object takes another case than the accusative (touch → çiçeğe
+// dokunmak, begin → derse başlamak), "arrive", which wants a place to arrive at, "shut",
+// which "close" says better, "break", which no one does on purpose, and "sit", which wants a
+// place. A word is used only when the dictionary has a row of it in the right class, so a
+// smaller dictionary gives fewer choices, never a word it lacks.
 #pragma once
 
 #include <array>
@@ -21,39 +21,40 @@ struct EverydayVerb {
     bool lasting;  // goes on for a length of time: has been reading for two hours, not been breaking
     bool momentary;  // done in a moment, so that no perfect sums it up: not "will have closed the door"
     const char *manners;  // the manner adverbs that fit it, separated by "|": read carefully, not sleep carefully
+    const char *places;  // the place adverbs that fit it: play outdoors, not close the bag outdoors
 };
 
 // clang-format off
 inline constexpr std::array<EverydayVerb, 29> kEverydayVerbs = {{
-    {"read", "the book|a book|the letter|a letter|the newspaper", true, true, true, false, "quickly|carefully|quietly|slowly"},
-    {"write", "a letter|the letter|a book", true, true, true, false, "quickly|carefully|slowly"},
-    {"open", "the door|the window|the bag|the box", false, true, false, true, "quickly|carefully|quietly|slowly|easily"},
-    {"close", "the door|the window|the bag|the box", false, true, false, true, "quickly|carefully|quietly|slowly"},
-    {"buy", "an apple|a cake|the car|a shirt|a bag|a book|a bicycle", false, true, false, false, "quickly"},
-    {"sell", "the car|the house|the bicycle|the radio", false, true, false, false, "quickly|easily"},
-    {"wash", "the car|the shirt|the dress|the apple|the coat", false, true, true, false, "quickly|carefully"},
-    {"clean", "the room|the house|the car", false, true, true, false, "quickly|carefully"},
-    {"eat", "an apple|the cake|an orange|the chicken", false, true, true, false, "quickly|quietly|slowly"},
-    {"drink", "the water|a glass of water", false, true, false, false, "quickly|slowly"},
-    {"watch", "the film|television|the bird", false, true, true, false, "carefully|quietly"},
-    {"play", "", true, true, true, false, "quietly"},
-    {"find", "the book|the bag|the pencil|the letter", false, false, false, false, "quickly|easily"},
-    {"make", "a cake", false, true, true, false, "quickly|carefully|easily"},
-    {"use", "the car|the pencil|the radio|the ruler", false, true, true, false, "carefully"},
-    {"throw", "the ball|the apple", false, true, false, true, "quickly|carefully|slowly"},
-    {"forget", "the book|the bag|the lesson", false, false, false, false, "quickly|easily"},
-    {"understand", "the lesson|the letter", false, false, false, false, "quickly|easily"},
-    {"carry", "the bag|the box|the baby", false, true, false, false, "quickly|carefully|slowly|easily"},
-    {"paint", "the door|the room|a picture", false, true, true, false, "quickly|carefully|slowly"},
-    {"cook", "the chicken", true, true, true, false, "quickly|carefully|slowly"},
-    {"sleep", "", true, true, true, false, "quietly"},
-    {"work", "", true, true, true, false, "quickly|carefully|quietly|slowly"},
-    {"run", "", true, true, true, false, "quickly|quietly|slowly"},
-    {"stay", "", true, true, true, false, ""},
-    {"talk", "", true, true, true, false, "quickly|quietly|slowly"},
-    {"wait", "", true, true, true, false, "quietly"},
-    {"walk", "", true, true, true, false, "quickly|carefully|quietly|slowly"},
-    {"swim", "", true, true, true, false, "quickly|slowly"},
+    {"read", "the book|a book|the letter|a letter|the newspaper", true, true, true, false, "quickly|carefully|quietly|slowly", "here|there|downstairs"},
+    {"write", "a letter|the letter|a book", true, true, true, false, "quickly|carefully|slowly", "here|there|downstairs"},
+    {"open", "the door|the window|the bag|the box", false, true, false, true, "quickly|carefully|quietly|slowly|easily", ""},
+    {"close", "the door|the window|the bag|the box", false, true, false, true, "quickly|carefully|quietly|slowly", ""},
+    {"buy", "an apple|a cake|the car|a shirt|a bag|a book|a bicycle", false, true, false, false, "quickly", "here|there"},
+    {"sell", "the car|the house|the bicycle|the radio", false, true, false, false, "quickly|easily", "here|there"},
+    {"wash", "the car|the shirt|the dress|the apple|the coat", false, true, true, false, "quickly|carefully", "here|there|outdoors"},
+    {"clean", "the room|the house|the car", false, true, true, false, "quickly|carefully", ""},
+    {"eat", "an apple|the cake|an orange|the chicken", false, true, true, false, "quickly|quietly|slowly", "here|there|downstairs|outdoors"},
+    {"drink", "the water|a glass of water", false, true, false, false, "quickly|slowly", "here|there|downstairs"},
+    {"watch", "the film|television|the bird", false, true, true, false, "carefully|quietly", "here|there|downstairs"},
+    {"play", "", true, true, true, false, "quietly", "here|there|outdoors|downstairs"},
+    {"find", "the book|the bag|the pencil|the letter", false, false, false, false, "quickly|easily", "here|there|downstairs"},
+    {"make", "a cake", false, true, true, false, "quickly|carefully|easily", "here|there|downstairs"},
+    {"use", "the car|the pencil|the radio|the ruler", false, true, true, false, "carefully", "here|there"},
+    {"throw", "the ball|the apple", false, true, false, true, "quickly|carefully|slowly", "here|there|outdoors"},
+    {"forget", "the book|the bag|the lesson", false, false, false, false, "quickly|easily", "here|there"},
+    {"understand", "the lesson|the letter", false, false, false, false, "quickly|easily", ""},
+    {"carry", "the bag|the box|the baby", false, true, false, false, "quickly|carefully|slowly|easily", "downstairs"},
+    {"paint", "the door|the room|a picture", false, true, true, false, "quickly|carefully|slowly", "here|there|outdoors"},
+    {"cook", "the chicken", true, true, true, false, "quickly|carefully|slowly", "here|there|downstairs|outdoors"},
+    {"sleep", "", true, true, true, false, "quietly", "here|there|downstairs|outdoors"},
+    {"work", "", true, true, true, false, "quickly|carefully|quietly|slowly", "here|there|downstairs|outdoors"},
+    {"run", "", true, true, true, false, "quickly|quietly|slowly", "here|there|outdoors"},
+    {"stay", "", true, true, true, false, "", "here|there"},
+    {"talk", "", true, true, true, false, "quickly|quietly|slowly", "here|there|downstairs"},
+    {"wait", "", true, true, true, false, "quietly", "here|there|downstairs|outdoors"},
+    {"walk", "", true, true, true, false, "quickly|carefully|quietly|slowly", "here|there|outdoors"},
+    {"swim", "", true, true, true, false, "quickly|slowly", "here|there"},
 }};
 
 // The subjects of the common-word list that are no people, left out of the exercises: the
@@ -74,7 +75,7 @@ inline constexpr std::array<const char *, 12> kTimesByTense = {{
     "|yesterday|today|last week",  // Simple Past
     "|yesterday|at six o'clock|last night",  // Past Continuous
     "today|this week",  // Present Perfect
-    "for two hours|for a week|since the morning|since Monday",  // Present Perfect Continuous
+    "for two hours|for a week|since this morning|since Monday",  // Present Perfect Continuous
     "|before|by six o'clock",  // Past Perfect
     "for two hours|for an hour|since the morning",  // Past Perfect Continuous
     "|tomorrow|soon|tonight",  // Future

@@ -27,6 +27,16 @@ bool inDictionary(const english::RowsFor &rowsFor, const QString &phrase, const 
     return false;
 }
 
+// The words of a table's "|" list that `known` has.
+QStringList listed(const char *list, const QStringList &known)
+{
+    QStringList words;
+    for (const QString &word : QString::fromLatin1(list).split(u'|', Qt::SkipEmptyParts))
+        if (known.contains(word))
+            words << word;
+    return words;
+}
+
 QString drawn(SeededDraws &draws, const QStringList &words)
 {
     return words.isEmpty() ? QString() : words[qsizetype(draws.below(std::uint32_t(words.size())))];
@@ -78,6 +88,9 @@ Vocabulary::Vocabulary(const english::RowsFor &rowsFor)
     for (const char *adverb : kEverydayMannerAdverbs)
         if (inDictionary(rowsFor, QString::fromLatin1(adverb), "zarf", "h"))
             manners << QString::fromLatin1(adverb);
+    for (const char *adverb : kEverydayPlaceAdverbs)
+        if (inDictionary(rowsFor, QString::fromLatin1(adverb), "zarf", "y"))
+            places << QString::fromLatin1(adverb);
     for (const EverydayVerb &verb : kEverydayVerbs) {
         const QString base = QString::fromLatin1(verb.base);
         if (!inDictionary(rowsFor, base, "fiil"))
@@ -86,12 +99,9 @@ Vocabulary::Vocabulary(const english::RowsFor &rowsFor)
         for (const QString &object : QString::fromLatin1(verb.objects).split(u'|', Qt::SkipEmptyParts))
             if (inDictionary(rowsFor, object, "isim"))
                 objects << object;
-        QStringList fitting;
-        for (const QString &manner : QString::fromLatin1(verb.manners).split(u'|', Qt::SkipEmptyParts))
-            if (manners.contains(manner))
-                fitting << manner;
         if (verb.alone || !objects.isEmpty())
-            verbs.push_back({base, objects, verb.alone, verb.continuous, verb.lasting, verb.momentary, fitting});
+            verbs.push_back({base, objects, verb.alone, verb.continuous, verb.lasting, verb.momentary,
+                             listed(verb.manners, manners), listed(verb.places, places)});
     }
     for (const char *listed : core::kListozne) {
         const QString subject = QString::fromUtf8(listed);
@@ -100,9 +110,6 @@ Vocabulary::Vocabulary(const english::RowsFor &rowsFor)
         if (person && !rowsFor(subject).empty())
             subjects << subject;
     }
-    for (const char *adverb : kEverydayPlaceAdverbs)
-        if (inDictionary(rowsFor, QString::fromLatin1(adverb), "zarf", "y"))
-            places << QString::fromLatin1(adverb);
 }
 
 bool hasRole(const core::PatternSpec &pattern, core::SlotRole role)
@@ -137,8 +144,8 @@ std::optional<DrawnWords> drawWords(const core::PatternSpec &pattern, const Voca
     const english::SentenceAnalysis form = core::readJoinedSentence(pattern, [](int) { return QString(); });
     const bool subjectSlot = hasRole(pattern, core::SlotRole::Subject);
     const QString subject = subjectSlot ? drawn(draws, vocabulary.subjects) : QString();
-    // "Was I swimming?", "Why am I closing the door?": one does not ask about oneself.
-    if (form.question && subject == QLatin1String("I"))
+    // "Was I swimming?", "When did we sleep?": one does not ask about oneself.
+    if (form.question && (subject == QLatin1String("I") || subject == QLatin1String("we")))
         return std::nullopt;
     // A perfect says what was done: "has cleaned the room", not "has sat".
     const bool objectNeeded = !verb.alone || (english::isPerfectTense(tense) && !perfectContinuous(tense));
@@ -160,9 +167,9 @@ std::optional<DrawnWords> drawWords(const core::PatternSpec &pattern, const Voca
         tense != english::Tense::FutureContinuous && !hasRole(pattern, core::SlotRole::QuestionWord) &&
         !object.startsWith(QLatin1String("a "));
     QString manner = mannerFits && draws.chance(25) ? drawn(draws, verb.manners) : QString();
-    // A place is where something goes on, not where a state holds or a thing will be done by.
-    const bool placeFits = verb.continuous && !(english::isPerfectTense(tense) && !perfectContinuous(tense));
-    QString place = placeFits && draws.chance(20) ? drawn(draws, vocabulary.places) : QString();
+    // A place is where something goes on, not where a state holds nor in a perfect's summing up.
+    const bool placeFits = verb.continuous && !english::isPerfectTense(tense);
+    QString place = placeFits && draws.chance(20) ? drawn(draws, verb.places) : QString();
     const QStringList times = QString::fromLatin1(kTimesByTense[std::size_t(pattern.tense)]).split(u'|');
     QString time = drawn(draws, times);
     // "I won't close the box soon": what is not done is not done soon.

@@ -22,6 +22,7 @@ struct UsableVerb {
     bool lasting;
     bool momentary;
     QStringList manners;  // the manner adverbs that fit it
+    QStringList places;  // the place adverbs that fit it
 };
 
 // The everyday words that the dictionary has, each list in its table's order.

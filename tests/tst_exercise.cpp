@@ -486,6 +486,14 @@ void TestExercise::wrongAnswers_data()
         << 3 << 0 << QStringList{"he", "was", "reading", "the book", "-", "-", "yesterday"}
         << "He was readding the book yesterday."
         << "“readding” yanlış yazılmış: “reading”.";
+    QTest::newRow("another verb after the right auxiliary")
+        << 4 << 0 << QStringList{"she", "has", "closed", "the window", "-", "-", "today"}
+        << "She has opened the window today."
+        << "Farklı olan: “opened” yerine “closed” olmalı.";
+    QTest::newRow("another verb with the same Turkish")
+        << 1 << 4 << QStringList{"why", "are", "you", "making", "a cake", "-", "-", "now"}
+        << "Why are you doing a cake now?"
+        << "Farklı olan: “doing” yerine “making” olmalı.";
     QTest::newRow("a doubled phrase") << 0 << 0 << QStringList{"she", "runs", "-", "quickly", "-", "every day"}
                                       << "She runs quickly every day every day."
                                       << "“every day” iki kez yazılmış.";

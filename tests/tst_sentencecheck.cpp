@@ -305,6 +305,8 @@ const Mistake kMistakes[] = {
     {"Who did had been cooking in the kitchen?", "“did” burada fazla: “had” yardımcı fiilinden önce “do” gelmez.",
      "Who had been cooking in the kitchen?"},
     {"We will go go home.", "“go” iki kez yazılmış.", "We will go home."},
+    {"She has founded the letter.", "“find” düzensiz bir fiildir; burada “founded” değil “found” olur.",
+     "She has found the letter."},
     {"Was she she making a cake?", "“she” iki kez yazılmış.", "Was she making a cake?"},
     {"We were waiting quiet.", "Fiili niteleyen sözcük zarf olur: “quiet” değil “quietly”.",
      "We were waiting quietly."},

@@ -141,8 +141,14 @@ void checkRegularisedForms(CheckContext &c)
             const QString right = base ? verb.base
                 : participle           ? verbForm(verb.base, VerbForm::Participle)
                                        : verbForm(verb.base, VerbForm::Past);
-            c.find(QStringLiteral("%1 diye bir biçim yok: %2 düzensiz bir fiildir; burada %3 olur.")
-                       .arg(quoted(c.typed(i)), quoted(verb.base), quoted(right)));
+            // "founded" is a word, found's (kurmak): it is only not find's.
+            const bool aWord = c.lookup.verbForm(word).form != Form::None && c.lookup.verbForm(word).base != verb.base;
+            if (aWord)
+                c.find(QStringLiteral("%1 düzensiz bir fiildir; burada %2 değil %3 olur.")
+                           .arg(quoted(verb.base), quoted(c.typed(i)), quoted(right)));
+            else
+                c.find(QStringLiteral("%1 diye bir biçim yok: %2 düzensiz bir fiildir; burada %3 olur.")
+                           .arg(quoted(c.typed(i)), quoted(verb.base), quoted(right)));
             c.mend.replaceWord(i, right);
             continue;
         }
@@ -406,9 +412,11 @@ void checkFormAfterAuxiliary(CheckContext &c)
     if ((auxiliary == QLatin1String("will") || auxiliary == QLatin1String("shall")) && (atAPoint || continuousPage) &&
         c.lookup.verbForm(written).form == Form::Ing && written != QLatin1String("going")) {
         // "This time tomorrow I will lying on the beach": at a point of time, the continuous.
+        // In a question the subject stands between: "Will … be using".
+        const QString between = c.s.inverted ? QStringLiteral(" … be ") : QStringLiteral(" be ");
         c.find(QStringLiteral("%1 ile -ing almış fiil arasına “be” gelir: %2.")
                    .arg(quoted(c.auxiliaryTyped(auxiliaryIndex)),
-                        quoted(c.auxiliaryTyped(auxiliaryIndex) + QStringLiteral(" be ") + c.typed(group.verb))));
+                        quoted(c.auxiliaryTyped(auxiliaryIndex) + between + c.typed(group.verb))));
         c.mend.insertBefore(group.verb, QStringLiteral("be"));
         return;
     }

@@ -3,7 +3,6 @@
 // differs is shown as the stretch of words between the longest common beginning and end.
 #include "answerjudge.h"
 
-#include "irregularverbs.h"
 #include "sentencecheck.h"
 #include "verbforms.h"
 #include "verbgroupfeedback.h"
@@ -41,18 +40,8 @@ QStringList formMismatches(const english::SentenceAnalysis &wanted, const englis
 bool allKnown(const QStringList &words, const QStringList &target, const english::RowsFor &rowsFor)
 {
     const english::WordLookup lookup(rowsFor);
-    // A verb's form as the tutor spells it: "cleaned", not "cleanned" (which reads as clean's).
-    const auto verbFormSpelt = [&lookup](const QString &word) {
-        const QString base = lookup.verbForm(word).base;
-        return !base.isEmpty() &&
-            (word == base || word == english::thirdPersonSingular(base) ||
-             word == english::verbForm(base, english::VerbForm::Past) ||
-             word == english::verbForm(base, english::VerbForm::Participle) ||
-             word == english::verbForm(base, english::VerbForm::Ing) || english::IrregularVerbTables::BaseOf(word) ||
-             english::IrregularVerbTables::BaseOfPast(word));
-    };
     for (const QString &word : words)
-        if (!target.contains(word) && !lookup.known(word) && !verbFormSpelt(word) &&
+        if (!target.contains(word) && !lookup.known(word) && speltVerbForm(lookup, word).isEmpty() &&
             lookup.singularOf(word).isEmpty() && !english::pronounInfo(word))
             return false;
     // Turkish has no word for "a" or "the": an article left out leaves the Turkish as it was.
@@ -140,7 +129,8 @@ Judgement judgeAnswer(const Exercise &exercise, const QString &answer, const eng
             judgement.findings = onThePage.findings;
         // "Did Zeynep writing?" for "Was Zeynep writing?": the auxiliary is wrong, not the
         // verb the check would mend; unless the check's mend is the target's verb group.
-        QStringList mismatch = verbWordOff(wanted, comparedWords(exercise.english), words);
+        QStringList mismatch =
+            verbWordOff(wanted, comparedWords(exercise.english), words, english::WordLookup(rowsFor));
         if (mismatch.isEmpty())
             mismatch = verbGroupMismatch(wanted, typed, false);
         if (!mismatch.isEmpty() && !sameVerbGroup(wanted, english::analyseSentence(free.mended, rowsFor)))
@@ -148,7 +138,7 @@ Judgement judgeAnswer(const Exercise &exercise, const QString &answer, const eng
     }
     // "has wait", "was writting": the right auxiliaries with another form of the verb.
     if (judgement.findings.isEmpty())
-        judgement.findings = verbWordOff(wanted, comparedWords(exercise.english), words);
+        judgement.findings = verbWordOff(wanted, comparedWords(exercise.english), words, english::WordLookup(rowsFor));
     if (judgement.findings.isEmpty())
         judgement.findings = passiveMismatch(wanted, typed);
     if (judgement.findings.isEmpty())
@@ -165,8 +155,10 @@ Judgement judgeAnswer(const Exercise &exercise, const QString &answer, const eng
     if (!judgement.findings.isEmpty())
         return judgement;
     const QStringList target = comparedWords(exercise.english);
+    // The same Turkish, with the same verb: "doing a cake" is "yapıyor" too, and still wrong.
     if (words == target ||
-        (allKnown(words, target, rowsFor) && turkish::renderTurkish(typed, rowsFor).text == exercise.turkish.text)) {
+        (allKnown(words, target, rowsFor) && typed.verbGroup.lemma == wanted.verbGroup.lemma &&
+         turkish::renderTurkish(typed, rowsFor).text == exercise.turkish.text)) {
         judgement.right = true;
         return judgement;
     }

@@ -1,6 +1,7 @@
 // The answer's verb group against the target's, both read by the one analysis of English.
 #include "verbgroupfeedback.h"
 
+#include "irregularverbs.h"
 #include "verbforms.h"
 
 namespace exercise {
@@ -87,7 +88,20 @@ bool sameVerbGroup(const english::SentenceAnalysis &a, const english::SentenceAn
 
 // The answer is the target but for its main verb, in another form or misspelt ("has wait",
 // "was writting"): said of the verb after its auxiliary. Empty otherwise.
-QStringList verbWordOff(const english::SentenceAnalysis &wanted, const QStringList &target, const QStringList &answer)
+QString speltVerbForm(const english::WordLookup &lookup, const QString &word)
+{
+    const QString base = lookup.verbForm(word).base;
+    const bool spelt = !base.isEmpty() &&
+        (word == base || word == english::thirdPersonSingular(base) ||
+         word == english::verbForm(base, english::VerbForm::Past) ||
+         word == english::verbForm(base, english::VerbForm::Participle) ||
+         word == english::verbForm(base, english::VerbForm::Ing) || english::IrregularVerbTables::BaseOf(word) ||
+         english::IrregularVerbTables::BaseOfPast(word));
+    return spelt ? base : QString();
+}
+
+QStringList verbWordOff(const english::SentenceAnalysis &wanted, const QStringList &target, const QStringList &answer,
+                        const english::WordLookup &lookup)
 {
     const QStringList wantedAuxiliaries = auxiliaryWords(wanted);
     if (target.size() != answer.size() || wanted.verbGroup.verb < 0 || wantedAuxiliaries.isEmpty())
@@ -102,6 +116,13 @@ QStringList verbWordOff(const english::SentenceAnalysis &wanted, const QStringLi
     const QString verb = wanted.lower(wanted.verbGroup.verb);
     if (differing < 0 || target[differing] != verb)
         return {};
+    const QString typedBase = speltVerbForm(lookup, answer[differing]);
+    if (!typedBase.isEmpty() && typedBase != wanted.verbGroup.lemma)
+        return {};
+    // "writting" for "writing": the form is meant, its spelling is wrong.
+    for (const char *ending : {"ing", "ed"})
+        if (verb.endsWith(QLatin1String(ending)) && answer[differing].endsWith(QLatin1String(ending)))
+            return {QStringLiteral("%1 yanlış yazılmış: %2.").arg(quoted(answer[differing]), quoted(verb))};
     return {QStringLiteral("%1 ardından fiil %2 olur, %3 değil.")
                 .arg(quoted(wantedAuxiliaries.back()), quoted(verb), quoted(answer[differing]))};
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sentenceanalysis.h"
+#include "wordlookup.h"
 
 #include <QStringList>
 
@@ -15,9 +16,15 @@ namespace exercise {
 QStringList verbGroupMismatch(const english::SentenceAnalysis &wanted, const english::SentenceAnalysis &answer,
                               bool formOnly);
 
-// The answer's words are the target's but for its main verb ("has wait", "was writting"):
-// said of the verb after its auxiliary. Empty otherwise.
-QStringList verbWordOff(const english::SentenceAnalysis &wanted, const QStringList &target, const QStringList &answer);
+// The answer's words are the target's but for its main verb, in another form of it or
+// misspelt ("has wait", "was writting"): said of the verb after its auxiliary. Empty
+// otherwise, and for another verb ("opened" for "closed"), which is no mistake of form.
+QStringList verbWordOff(const english::SentenceAnalysis &wanted, const QStringList &target, const QStringList &answer,
+                        const english::WordLookup &lookup);
+
+// The base of `word` when it is a form of a verb spelt as the tutor spells it: "cleaned" →
+// clean, "went" → go; empty for "cleanned", which only reads as clean's.
+QString speltVerbForm(const english::WordLookup &lookup, const QString &word);
 
 // "have been worked" where no passive is asked for: "been" is too many, or the verb wants -ing.
 QStringList passiveMismatch(const english::SentenceAnalysis &wanted, const english::SentenceAnalysis &answer);

@@ -646,6 +646,9 @@ void TestExercise::rightAnswersInOtherWords_data()
     QTest::newRow("'s as has before a participle that is an adjective too")
         << 4 << 0 << QStringList{"Ahmet", "has", "drunk", "a glass of water", "-", "-", "today"}
         << "Ahmet's drunk a glass of water today.";
+    QTest::newRow("a name's 's as is before -ing")
+        << 1 << 0 << QStringList{"Zeynep", "is", "reading", "a book", "-", "downstairs", "now"}
+        << "Zeynep's reading a book downstairs now.";
     QTest::newRow("a time before a question")
         << 2 << 3 << QStringList{"Didn't", "-", "I", "drink", "water", "-", "-", "yesterday"}
         << "Yesterday, didn't I drink water?";

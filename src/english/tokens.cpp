@@ -148,6 +148,13 @@ bool nounCliticIsVerb(const std::vector<Token> &tokens, std::size_t index, const
         inList(WordList::MidAdverb, next) || inList(WordList::Preposition, next) ||
         (inList(WordList::Determiner, next) && next != QLatin1String("own")))
         return true;
+    // "Zeynep's reading a book", "Ahmet's quietly playing": -ing, though "reading" is a noun
+    // too; but "Zeynep's reading is slow" is her reading.
+    const auto isIng = [&lookup](const QString &word) { return lookup.verbForm(word).form == WordLookup::Form::Ing; };
+    const QString after =
+        index + 2 < tokens.size() && tokens[index + 2].isWord ? tokens[index + 2].text.toLower() : QString();
+    if ((isIng(next) && !isAuxiliaryWord(after)) || (next.endsWith(QLatin1String("ly")) && isIng(after)))
+        return true;
     // "Zeynep's read a book": a participle with its object, though "read" is a noun too.
     if (lookup.isParticiple(next) && index + 2 < tokens.size() && tokens[index + 2].isWord &&
         inList(WordList::Determiner, tokens[index + 2].text.toLower()))

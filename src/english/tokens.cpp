@@ -156,8 +156,7 @@ bool nounCliticIsVerb(const std::vector<Token> &tokens, std::size_t index, const
     if ((isIng(next) && !isAuxiliaryWord(after)) || (next.endsWith(QLatin1String("ly")) && isIng(after)))
         return true;
     // "Zeynep's read a book": a participle with its object, though "read" is a noun too.
-    if (lookup.isParticiple(next) && index + 2 < tokens.size() && tokens[index + 2].isWord &&
-        inList(WordList::Determiner, tokens[index + 2].text.toLower()))
+    if (participleWithObject(tokens, index, lookup))
         return true;
     if (lookup.is(next, DictionaryClass::Noun) && !lookup.is(next, DictionaryClass::Adjective))
         return false;

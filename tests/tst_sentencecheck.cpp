@@ -305,6 +305,8 @@ const Mistake kMistakes[] = {
     {"Who did had been cooking in the kitchen?", "“did” burada fazla: “had” yardımcı fiilinden önce “do” gelmez.",
      "Who had been cooking in the kitchen?"},
     {"We will go go home.", "“go” iki kez yazılmış.", "We will go home."},
+    {"Have you running for a week?", "“Have” ile -ing almış fiil arasına “been” gelir: “Have … been running”.",
+     "Have you been running for a week?"},
     {"She has founded the letter.", "“find” düzensiz bir fiildir; burada “founded” değil “found” olur.",
      "She has found the letter."},
     {"Was she she making a cake?", "“she” iki kez yazılmış.", "Was she making a cake?"},

@@ -365,9 +365,11 @@ void checkBeenMissing(CheckContext &c)
     if (have < 0 || group.verb < 0 || !isHaveForm(c.at(have)) || c.mend.touched(group.verb) ||
         c.lookup.verbForm(c.at(group.verb)).form != Form::Ing)
         return;
-    c.find(QStringLiteral("%1 ile -ing almış fiil arasına “been” gelir: %2.")
-               .arg(quoted(c.auxiliaryTyped(have)),
-                    quoted(c.auxiliaryTyped(have) + QStringLiteral(" been ") + c.typed(group.verb))));
+    c.find(
+        QStringLiteral("%1 ile -ing almış fiil arasına “been” gelir: %2.")
+            .arg(quoted(c.auxiliaryTyped(have)),
+                 quoted(c.auxiliaryTyped(have) +
+                        (c.s.inverted ? QStringLiteral(" … been ") : QStringLiteral(" been ")) + c.typed(group.verb))));
     c.mend.insertBefore(group.midAdverbs.isEmpty() || group.midAdverbs.back() < have ? group.verb
                                                                                      : group.midAdverbs.front(),
                         QStringLiteral("been"));

@@ -16,6 +16,12 @@ bool isPastTense(Tense tense)
         tense == Tense::PastPerfectContinuous;
 }
 
+bool isPerfectContinuousTense(Tense tense)
+{
+    return tense == Tense::PresentPerfectContinuous || tense == Tense::PastPerfectContinuous ||
+        tense == Tense::FuturePerfectContinuous;
+}
+
 bool isPerfectTense(Tense tense)
 {
     return tense == Tense::PresentPerfect || tense == Tense::PresentPerfectContinuous || tense == Tense::PastPerfect ||

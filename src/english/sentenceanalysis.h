@@ -34,6 +34,7 @@ enum class Tense {
 
 bool isPastTense(Tense tense);
 bool isPerfectTense(Tense tense);
+bool isPerfectContinuousTense(Tense tense);  // has been, had been, will have been + -ing
 
 enum class Role { Object, MannerAdverb, PlaceAdverb, TimeAdverb };
 

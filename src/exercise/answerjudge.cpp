@@ -37,9 +37,8 @@ QStringList formMismatches(const english::SentenceAnalysis &wanted, const englis
 // Whether every word of the answer that the target lacks is a word the dictionary knows in
 // that form ("cleanned" gives the same Turkish as "cleaned", but is no word), and every
 // article of the target is there.
-bool allKnown(const QStringList &words, const QStringList &target, const english::RowsFor &rowsFor)
+bool allKnown(const QStringList &words, const QStringList &target, const english::WordLookup &lookup)
 {
-    const english::WordLookup lookup(rowsFor);
     for (const QString &word : words)
         if (!target.contains(word) && !lookup.known(word) && speltVerbForm(lookup, word).isEmpty() &&
             lookup.singularOf(word).isEmpty() && !english::pronounInfo(word))
@@ -120,6 +119,8 @@ Judgement judgeAnswer(const Exercise &exercise, const QString &answer, const eng
     judgement.findings = free.findings;
     // The target read as typed: what the answer's verb group is measured against.
     const english::SentenceAnalysis wanted = english::analyseSentence(exercise.english, rowsFor);
+    const QStringList target = comparedWords(exercise.english);
+    const english::WordLookup lookup(rowsFor);
     // A mistake the exercise's tense explains better: "Why is she close the box?" on the
     // Simple Present's page lacks "does", not an -ing.
     if (!free.findings.isEmpty()) {
@@ -129,8 +130,7 @@ Judgement judgeAnswer(const Exercise &exercise, const QString &answer, const eng
             judgement.findings = onThePage.findings;
         // "Did Zeynep writing?" for "Was Zeynep writing?": the auxiliary is wrong, not the
         // verb the check would mend; unless the check's mend is the target's verb group.
-        QStringList mismatch =
-            verbWordOff(wanted, comparedWords(exercise.english), words, english::WordLookup(rowsFor));
+        QStringList mismatch = verbWordOff(wanted, target, words, lookup);
         if (mismatch.isEmpty())
             mismatch = verbGroupMismatch(wanted, typed, false);
         if (!mismatch.isEmpty() && !sameVerbGroup(wanted, english::analyseSentence(free.mended, rowsFor)))
@@ -138,7 +138,7 @@ Judgement judgeAnswer(const Exercise &exercise, const QString &answer, const eng
     }
     // "has wait", "was writting": the right auxiliaries with another form of the verb.
     if (judgement.findings.isEmpty())
-        judgement.findings = verbWordOff(wanted, comparedWords(exercise.english), words, english::WordLookup(rowsFor));
+        judgement.findings = verbWordOff(wanted, target, words, lookup);
     if (judgement.findings.isEmpty())
         judgement.findings = passiveMismatch(wanted, typed);
     if (judgement.findings.isEmpty())
@@ -154,10 +154,9 @@ Judgement judgeAnswer(const Exercise &exercise, const QString &answer, const eng
     }
     if (!judgement.findings.isEmpty())
         return judgement;
-    const QStringList target = comparedWords(exercise.english);
     // The same Turkish, with the same verb: "doing a cake" is "yapıyor" too, and still wrong.
     if (words == target ||
-        (allKnown(words, target, rowsFor) && typed.verbGroup.lemma == wanted.verbGroup.lemma &&
+        (allKnown(words, target, lookup) && typed.verbGroup.lemma == wanted.verbGroup.lemma &&
          turkish::renderTurkish(typed, rowsFor).text == exercise.turkish.text)) {
         judgement.right = true;
         return judgement;

@@ -53,12 +53,6 @@ bool wantsIng(const core::PatternSpec &pattern)
 
 english::Tense tenseOf(const core::PatternSpec &pattern) { return english::Tense(pattern.tense); }
 
-bool perfectContinuous(english::Tense tense)
-{
-    return tense == english::Tense::PresentPerfectContinuous || tense == english::Tense::PastPerfectContinuous ||
-        tense == english::Tense::FuturePerfectContinuous;
-}
-
 // The question word drawn for a page with a subject slot. A perfect asks only what ("when"
 // asks for a point, which a perfect has not; "why" of a perfect is asked of no one); "how"
 // asks of the simple tenses, of a verb that a manner adverb fits. Empty when none fits.
@@ -148,14 +142,15 @@ std::optional<DrawnWords> drawWords(const core::PatternSpec &pattern, const Voca
     if (form.question && (subject == QLatin1String("I") || subject == QLatin1String("we")))
         return std::nullopt;
     // A perfect says what was done: "has cleaned the room", not "has sat".
-    const bool objectNeeded = !verb.alone || (english::isPerfectTense(tense) && !perfectContinuous(tense));
+    const bool objectNeeded =
+        !verb.alone || (english::isPerfectTense(tense) && !english::isPerfectContinuousTense(tense));
     if (objectNeeded && verb.objects.isEmpty())
         return std::nullopt;
     QString object =
         verb.objects.isEmpty() || (!objectNeeded && draws.chance(30)) ? QString() : drawn(draws, verb.objects);
     // What goes on for two hours is an activity: "has been cleaning the room", "has been
     // reading", not "has been eating an orange".
-    if (perfectContinuous(tense) && (verb.alone || !object.startsWith(QLatin1String("the "))))
+    if (english::isPerfectContinuousTense(tense) && (verb.alone || !object.startsWith(QLatin1String("the "))))
         object.clear();
     if (objectNeeded && !verb.alone && object.isEmpty())
         return std::nullopt;

@@ -30,9 +30,7 @@ QStringList passiveMismatch(const english::SentenceAnalysis &wanted, const engli
         answer.lower(group.auxiliaries.back()) != QLatin1String("been"))
         return {};  // "are stayed" is an auxiliary's mistake
     const QString written = answer.textOf(group.auxiliaries.back(), group.verb + 1);
-    const bool continuous = wanted.tense == english::Tense::PresentPerfectContinuous ||
-        wanted.tense == english::Tense::PastPerfectContinuous ||
-        wanted.tense == english::Tense::FuturePerfectContinuous;
+    const bool continuous = english::isPerfectContinuousTense(wanted.tense);
     if (continuous)
         return {QStringLiteral("“been” yardımcı fiilinden sonra fiil -ing alır: %1, %2 değil.")
                     .arg(quoted(QStringLiteral("been ") + english::verbForm(group.lemma, english::VerbForm::Ing)),

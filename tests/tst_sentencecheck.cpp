@@ -17,6 +17,7 @@ namespace {
 
 const char *const kRightSentences[] = {
     "She reads a book in the garden.",
+    "I will call you at eight tomorrow.",
     "I read books every day.",
     "Do you like apples?",
     "Does she work here?",

@@ -103,6 +103,10 @@ void checkCountedNouns(CheckContext &c)
             c.s.text.tokens[std::size_t(nextToken)].text == QLatin1String(",");
         if ((value && *value >= 1000) || commaAfter)
             continue;  // a year, or a number a comma ends: "By 2030, Can will"
+        // A clock time: "at eight tomorrow", "by six tonight", "until five on Friday".
+        static const QSet<QString> clockPrepositions = {"at", "by", "until", "till", "from", "before", "after"};
+        if (value && *value <= 24 && clockPrepositions.contains(c.at(i - 1)))
+            continue;
         qsizetype head = i + 1;
         while (head + 1 < c.s.clauseEnd && c.lookup.is(c.at(head), DictionaryClass::Adjective) &&
                c.lookup.is(c.at(head + 1), DictionaryClass::Noun) && !c.lookup.is(c.at(head), DictionaryClass::Noun))

@@ -1,9 +1,12 @@
 // The bundled dictionary's meanings, checked by tools that owe nothing to its generator:
 // hunspell's Turkish dictionary (with the morphological analyser as a second opinion),
-// Debian's English word lists, and a table of everyday words checked by hand.
+// Debian's English word lists, WordNet, and tables of words checked by hand.
+#include "englishsources.h"
 #include "turkishcheck.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -33,20 +36,22 @@ const struct {
      "a place or people's name that Turkish writes as English does"},
     {"James Elizabeth Charles Janus", "a person's name that Turkish writes as English does"},
     {"CD DVD blog internet donut tsunami", "a loan word Turkish writes unchanged"},
-    {"c l", "the name of a letter (c harfi)"},
+    {"a c d e f g i k l n o p s t v y z", "the name of a letter (c harfi)"},
     {"ha", "the Turkish interjection ha"},
+    {"sisal", "a loan word Turkish writes unchanged"},
 };
 
 // Words hunspell-tr lacks and the analyser cannot parse either, each with the reason.
 const struct {
     const char *words, *reason;
 } kWordsHunspellLacks[] = {
-    {"Belarus Belaruslu Belarusça Dublin Edinburg Çekya Malay", "a place or people's name"},
+    {"Belarus Belaruslu Belarusça Dublin Edinburg Çekya Malay Pisidya Kolezyum", "a place or people's name"},
     {"Endonezce Estonca Litvanca Vietnamca İrlandaca", "the name of a language (-ce, -ca)"},
-    {"donut kompakt lila özçekim", "a current loan word or coinage (TDK has kompakt, lila, özçekim)"},
+    {"donut kompakt lila özçekim sisal agav",
+     "a current loan word or coinage (TDK has kompakt, lila, özçekim, sisal, agav)"},
     {"evye hipotalamik", "a correct word of the trade (a sink; of the hypothalamus)"},
-    {"püskü pırtık", "the second half of a pair (eski püskü, yırtık pırtık)"},
-    {"c l", "the name of a letter (c harfi)"},
+    {"püskü pırtık uzadıya", "the second half of a pair (eski püskü, yırtık pırtık, uzun uzadıya)"},
+    {"a c d e f g i k l n o p s t v y z", "the name of a letter (c harfi)"},
 };
 
 QSet<QString> wordSet(const char *words)
@@ -108,10 +113,31 @@ private slots:
     void hunspellKnowsTheMeaningsWords();
     void everydayWordsMeanWhatALearnerExpects_data();
     void everydayWordsMeanWhatALearnerExpects();
+    // Families of faults, each looked for over the whole file.
+    void headwordsKeepTheirHyphensAndSpaces();
+    void capitalsOnlyWhereTheListsHaveThem();
+    void abbreviationsMeanTheAbbreviation();
+    void interjectionsAreNoNouns();
+    void eachTurkishWordHasOneSpelling();
+    void nounsOfWordNetHaveANounRow();
+    void frequencyAdverbsAreTimeAdverbs();
+    void letterRowsGiveTheLetter();
+    // The forms a learner looks up.
+    void adjectivesHaveTheirLyAdverbs();
+    void verbsHaveTheirEdAndIngAdjectives();
+    void wardAdverbsHaveTheirBritishForms();
 
 private:
+    // The words the hand review decided to give no row of a class ("-" rows).
+    QSet<QPair<QString, QString>> noRowOnPurpose() const;
+    bool has(const QString &word, const char *wordClass) const
+    {
+        return m_meanings.contains({word, QString::fromUtf8(wordClass)});
+    }
+
     std::vector<Row> m_rows;
     QHash<QPair<QString, QString>, QString> m_meanings;  // (word, class) -> meaning
+    QHash<QString, QStringList> m_classes;  // word -> its classes
     QHash<QString, int> m_wordUses;  // each Turkish word of the meanings, by use
 };
 
@@ -125,6 +151,7 @@ void TestDictionaryQuality::initTestCase()
         QCOMPARE(fields.size(), 4);
         m_rows.push_back({fields[0], fields[1], fields[2], fields[3]});
         m_meanings.insert({fields[0], fields[2]}, fields[1]);
+        m_classes[fields[0]] << fields[2];
         for (const QString &word : wordsOf(fields[1]))
             ++m_wordUses[word];
     }
@@ -346,6 +373,294 @@ void TestDictionaryQuality::everydayWordsMeanWhatALearnerExpects()
     const auto meaning = m_meanings.constFind({word, wordClass});
     QVERIFY2(meaning != m_meanings.cend(), qPrintable(word + " is not a " + wordClass));
     QCOMPARE(meaning->split(QStringLiteral(", ")).first(), first);
+}
+
+namespace {
+
+bool sharesAnItem(const QString &meaning, const QString &other)
+{
+    const QStringList items = other.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    for (const QString &item : meaning.split(QStringLiteral(", ")))
+        if (items.contains(item))
+            return true;
+    return false;
+}
+
+// Letters only: "low-water mark" and "lowwater mark" are the same letters.
+QString lettersOf(const QString &word)
+{
+    QString letters;
+    for (QChar c : word)
+        if (c != u'-' && c != u'\'' && c != u' ')
+            letters += c.toLower();
+    return letters;
+}
+
+// True when `form` is `headword` with hyphens, spaces or apostrophes added, the headword's
+// own kept: lowwater mark → low-water mark, but not great-grandfather → great grandfather.
+bool addsOnlySeparators(const QString &headword, const QString &form)
+{
+    qsizetype i = 0;
+    for (QChar c : form) {
+        if (i < headword.size() && c.toLower() == headword[i].toLower())
+            ++i;
+        else if (c != u'-' && c != u'\'' && c != u' ')
+            return false;
+    }
+    return i == headword.size();
+}
+
+// Words that hold two other words of the meanings but are words of their own (sonuç is no
+// "son uç"), and names of plants and animals, which Turkish writes as one word though the
+// same words apart describe something else (atkuyruğu, the plant; at kuyruğu, a ponytail).
+const char kWordsThatAreNotTheirHalves[] =
+    "sonuç yaya eklemek tekel özen bozkır safkan paspas etten denden tamtam atkuyruğu keçisakalı kazayağı içyağı "
+    "karakulak çobanaldatan çobandeğneği domuztırnağı karabaşlı çatalkuyruklu denizaltında havacıva horozibiği "
+    "ardıçkuşu beyefendi";
+
+}  // namespace
+
+QSet<QPair<QString, QString>> TestDictionaryQuality::noRowOnPurpose() const
+{
+    QSet<QPair<QString, QString>> none;
+    QFile file(QFileInfo(QStringLiteral(BUNDLED_TSV_PATH)).dir().filePath(QStringLiteral("overlay-second-review.tsv")));
+    if (!file.open(QIODevice::ReadOnly))
+        return none;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        if (!line.startsWith(u'#') && fields.size() == 4 && fields[3] == QLatin1String("-"))
+            none.insert({fields[0], fields[1]});
+    }
+    return none;
+}
+
+void TestDictionaryQuality::headwordsKeepTheirHyphensAndSpaces()
+{
+    QString why;
+    const QSet<QString> lists = englishsources::wordLists(why);
+    REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
+    const englishsources::WordNet wordNet(why);
+    REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
+    QHash<QString, QStringList> separated;  // letters → the written forms with separators
+    auto addForm = [&separated](const QString &form) {
+        if ((form.contains(u'-') || form.contains(u' ') || form.contains(u'\'')) && !form.endsWith(QLatin1String("'s")))
+            separated[lettersOf(form)] << form;
+    };
+    for (const QString &word : lists)
+        addForm(word);
+    for (auto it = wordNet.lemmas().cbegin(); it != wordNet.lemmas().cend(); ++it)
+        addForm(it.key());
+    QStringList lost;
+    for (auto it = m_classes.cbegin(); it != m_classes.cend(); ++it) {
+        const QString &word = it.key();
+        if (lists.contains(word) || lists.contains(word.toLower()) || !wordNet.partsOfSpeech(word).isEmpty())
+            continue;  // a closed form the lists have too
+        for (const QString &form : separated.value(lettersOf(word)))
+            if (addsOnlySeparators(word, form)) {
+                lost << word + " (" + form + ")";
+                break;
+            }
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable("headwords that lost a hyphen, space or apostrophe: " + lost.join(", ")));
+}
+
+void TestDictionaryQuality::capitalsOnlyWhereTheListsHaveThem()
+{
+    QString why;
+    const QSet<QString> lists = englishsources::wordLists(why);
+    REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
+    QStringList wrong;
+    for (const Row &row : m_rows) {
+        const QString lower = row.word.toLower();
+        if (row.word == lower || row.word == row.word.toUpper() || !row.word[0].isUpper() || lists.contains(row.word) ||
+            !lists.contains(lower))
+            continue;
+        // A name keeps its capital: a subject of the tutor's list (Ahmet), a noun or an
+        // adjective whose Turkish is a name too (Emirates: Birleşik Arap Emirlikleri).
+        const bool name = row.wordClass == QLatin1String("zamir") ||
+            ((row.wordClass == QLatin1String("isim") || row.wordClass == QLatin1String("sıfat")) &&
+             row.meaning[0].isUpper());
+        if (!name)
+            wrong << row.word + " (" + row.wordClass + ")";
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable("capitals the word lists write in lower case: " + wrong.join(", ")));
+}
+
+void TestDictionaryQuality::abbreviationsMeanTheAbbreviation()
+{
+    // Every upper-case headword, with a word its meaning must hold.
+    const QHash<QString, QString> abbreviations = {
+        {"AM", "öğleden önce"}, {"GI", "asker"},       {"IOU", "borç senedi"},     {"IT", "bilişim"}, {"NB", "not"},
+        {"TNT", "patlayıcı"},   {"UFO", "uçan cisim"}, {"UK", "Birleşik Krallık"}, {"USA", "ABD"},
+    };
+    QStringList wrong;
+    for (const Row &row : m_rows) {
+        if (row.word.size() < 2 || row.word != row.word.toUpper() || row.word == row.word.toLower())
+            continue;
+        const QString lowerMeaning = m_meanings.value({row.word.toLower(), row.wordClass});
+        if (!abbreviations.contains(row.word))
+            wrong << row.word + " is no abbreviation checked here: " + row.meaning;
+        else if (!row.meaning.contains(abbreviations[row.word]) ||
+                 (!lowerMeaning.isEmpty() && lowerMeaning == row.meaning))
+            wrong << row.word + ": " + row.meaning;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+}
+
+void TestDictionaryQuality::interjectionsAreNoNouns()
+{
+    QString why;
+    const englishsources::WordNet wordNet(why);
+    REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
+    QStringList wrong;
+    for (const Row &row : m_rows)
+        if (row.wordClass == QLatin1String("isim") && !wordNet.partsOfSpeech(row.word).contains(u'n') &&
+            (row.meaning.contains(u'!') || sharesAnItem(row.meaning, m_meanings.value({row.word.toLower(), "ünlem"}))))
+            wrong << row.word + ": " + row.meaning;
+    QVERIFY2(wrong.isEmpty(), qPrintable("interjections classed as nouns: " + wrong.join("; ")));
+}
+
+void TestDictionaryQuality::eachTurkishWordHasOneSpelling()
+{
+    // A compound written both as one word and apart (önyargı, ön yargı).
+    QSet<QPair<QString, QString>> pairs;
+    for (const Row &row : m_rows)
+        for (const QString &item : row.meaning.split(QStringLiteral(", "))) {
+            const QStringList words = wordsOf(item);
+            for (qsizetype i = 1; i < words.size(); ++i)
+                pairs.insert({words[i - 1], words[i]});
+        }
+    const QSet<QString> ownWords = wordSet(kWordsThatAreNotTheirHalves);
+    QStringList twice;
+    for (auto it = m_wordUses.cbegin(); it != m_wordUses.cend(); ++it) {
+        const QString &word = it.key();
+        for (qsizetype i = 2; i + 2 <= word.size() && !ownWords.contains(word); ++i)
+            if (pairs.contains({word.left(i), word.mid(i)}))
+                twice << word + " / " + word.left(i) + " " + word.mid(i);
+    }
+    // A spelling hunspell-tr rejects beside one it takes, with a vowel more in the first
+    // syllable (Hıristiyan, Hristiyan; kıral, kral).
+    QString why;
+    const QStringList words = m_wordUses.keys();
+    const QStringList rejected = turkishcheck::misspelledWords(words, why);
+    REQUIRE_TURKISH_CHECKER(why.isEmpty(), why);
+    const QSet<QString> rejectedSet(rejected.cbegin(), rejected.cend());
+    static const QString vowels = QStringLiteral("aeıioöuüAEIİOÖUÜ");
+    for (const QString &word : rejected)
+        if (word.size() > 4 && !vowels.contains(word[0]) && vowels.contains(word[1]) && !vowels.contains(word[2])) {
+            const QString shorter = QString(word).remove(1, 1);
+            if (m_wordUses.contains(shorter) && !rejectedSet.contains(shorter))
+                twice << word + " / " + shorter;
+        }
+    // A circumflex beside the same word without it (resmî, resmi), but for the words it
+    // tells apart: kâr (profit) and kar (snow), hâlâ (still) and hala (aunt).
+    const QSet<QString> toldApart = {QStringLiteral("kâr"), QStringLiteral("hâlâ")};
+    for (auto it = m_wordUses.cbegin(); it != m_wordUses.cend(); ++it) {
+        if (toldApart.contains(it.key()))
+            continue;
+        QString plain = it.key();
+        plain.replace(u'â', u'a').replace(u'î', u'i').replace(u'û', u'u').replace(u'Â', u'A');
+        if (plain != it.key() && m_wordUses.contains(plain))
+            twice << it.key() + " / " + plain;
+    }
+    twice.removeDuplicates();
+    QVERIFY2(twice.isEmpty(), qPrintable("Turkish words written two ways: " + twice.join(", ")));
+}
+
+void TestDictionaryQuality::nounsOfWordNetHaveANounRow()
+{
+    QString why;
+    const englishsources::WordNet wordNet(why);
+    REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
+    const auto none = noRowOnPurpose();
+    QStringList missing;
+    for (auto it = m_classes.cbegin(); it != m_classes.cend(); ++it)
+        if (it->size() == 1 && it->first() == QLatin1String("sıfat") && wordNet.partsOfSpeech(it.key()) == u"n" &&
+            !none.contains({it.key(), QStringLiteral("isim")}))
+            missing << it.key();
+    QVERIFY2(missing.isEmpty(), qPrintable("nouns with only an adjective row: " + missing.join(", ")));
+}
+
+void TestDictionaryQuality::frequencyAdverbsAreTimeAdverbs()
+{
+    // How often is a kind of when: these are time adverbs, as Turkish grammar counts them.
+    for (const char *word : {"often", "rarely", "seldom", "sometimes", "usually", "always", "never", "once", "twice",
+                             "frequently", "occasionally"}) {
+        const auto row = std::find_if(m_rows.cbegin(), m_rows.cend(), [word](const Row &r) {
+            return r.word == QLatin1String(word) && r.wordClass == QLatin1String("zarf");
+        });
+        QVERIFY2(row != m_rows.cend(), word);
+        QVERIFY2(row->kind == QLatin1String("z"), qPrintable(row->word + " is of kind " + row->kind));
+    }
+}
+
+void TestDictionaryQuality::letterRowsGiveTheLetter()
+{
+    QStringList wrong;
+    for (const Row &row : m_rows) {
+        const bool letter = row.word.size() == 1 && row.word[0].isLetter();
+        const bool doubledLetter =
+            row.word.size() == 2 && row.word[0].isUpper() && row.word[1] == row.word[0].toLower();
+        if (doubledLetter ||
+            (letter && row.wordClass == QLatin1String("isim") &&
+             !row.meaning.split(QStringLiteral(", ")).first().endsWith(QLatin1String("harfi"))))
+            wrong << row.word + ": " + row.meaning;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable("letter rows that do not give the letter: " + wrong.join("; ")));
+}
+
+void TestDictionaryQuality::adjectivesHaveTheirLyAdverbs()
+{
+    QString why;
+    const englishsources::WordNet wordNet(why);
+    REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
+    const auto none = noRowOnPurpose();
+    QStringList missing;
+    const auto &adverbs = wordNet.adverbsOfAdjectives();
+    for (auto it = adverbs.cbegin(); it != adverbs.cend(); ++it)
+        if (it.key().endsWith(QLatin1String("ly")) && has(*it, "sıfat") && !m_classes.contains(it.key()) &&
+            !none.contains({it.key(), QStringLiteral("zarf")}))
+            missing << it.key() + " (" + *it + ")";
+    QVERIFY2(missing.isEmpty(), qPrintable("adverbs of the adjectives missing: " + missing.join(", ")));
+}
+
+void TestDictionaryQuality::verbsHaveTheirEdAndIngAdjectives()
+{
+    QString why;
+    const englishsources::WordNet wordNet(why);
+    REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
+    const auto none = noRowOnPurpose();
+    QStringList missing;
+    for (auto it = m_classes.cbegin(); it != m_classes.cend(); ++it) {
+        const QString &verb = it.key();
+        if (!it->contains(QStringLiteral("fiil")) || verb.size() < 3 || verb != verb.toLower())
+            continue;
+        const QString stem = verb.endsWith(u'e') ? verb.chopped(1) : verb;
+        for (const QString &form : {stem + "ed", stem + "ing", verb + verb.back() + "ed", verb + verb.back() + "ing"})
+            // Adjectives that SemCor tags at least three times: crowded, bored, interesting.
+            if (wordNet.partsOfSpeech(form).contains(u'a') && wordNet.adjectiveCount(form) >= 3 &&
+                !m_classes.contains(form) && !none.contains({form, QStringLiteral("sıfat")}))
+                missing << form + " (" + verb + ")";
+    }
+    missing.removeDuplicates();
+    QVERIFY2(missing.isEmpty(), qPrintable("-ed and -ing adjectives missing: " + missing.join(", ")));
+}
+
+void TestDictionaryQuality::wardAdverbsHaveTheirBritishForms()
+{
+    QString why;
+    const QSet<QString> lists = englishsources::wordLists(why);
+    REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
+    QStringList missing;
+    for (const Row &row : m_rows)
+        if (row.word.endsWith(QLatin1String("ward")) &&
+            (row.wordClass == QLatin1String("zarf") || row.wordClass == QLatin1String("edat")) &&
+            lists.contains(row.word + u's') && !m_meanings.contains({row.word + u's', row.wordClass}))
+            missing << row.word + u's';
+    for (const auto &[british, wordClass] : {std::pair{"amongst", "edat"}, {"whilst", "bağlaç"}})
+        if (!has(QString::fromLatin1(british), wordClass))
+            missing << QString::fromLatin1(british);
+    QVERIFY2(missing.isEmpty(), qPrintable("British forms missing: " + missing.join(", ")));
 }
 
 QTEST_GUILESS_MAIN(TestDictionaryQuality)

@@ -241,6 +241,7 @@ void TestTurkishFrames::existenceAndCopula_data()
         {"She must be tired.", "O yorgun olmalı."},
         {"The window was broken.", "Pencere kırıktı."},
         {"The house was painted last year.", "Ev geçen yıl boyandı."},
+        {"The house was painted.", "Ev boyalıydı."},
         {"I was born in 2010.", "Ben 2010'da doğdum."},
         {"I lost my keys.", "Ben anahtarlarımı kaybettim."},
         {"I have a brother and a sister.", "Benim bir erkek kardeşim ve bir kız kardeşim var."},

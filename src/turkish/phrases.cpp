@@ -331,6 +331,14 @@ bool Lexicon::hasClass(const QString &word, const QString &wordClass) const
     return false;
 }
 
+QStringList Lexicon::meaningItems(const QString &word, const QString &wordClass) const
+{
+    for (const english::WordRow &row : rowsOf(word))
+        if (row.tur.toString() == wordClass)
+            return row.turkce.toString().split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    return {};
+}
+
 void Lexicon::choose(const QString &english, const QString &turkish, const QString &wordClass)
 {
     for (const ChosenWord &word : m_chosen)

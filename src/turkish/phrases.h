@@ -38,6 +38,8 @@ public:
     // ("eat": "yemek yemek, yemek" → yemek when something is eaten).
     QString verbMeaning(const QString &base, bool hasObject = false);
     bool hasClass(const QString &word, const QString &wordClass) const;
+    // Every item of the meaning of `word`'s row of `wordClass` ("boyalı", "boyanmış").
+    QStringList meaningItems(const QString &word, const QString &wordClass) const;
     // The singular of an English plural noun the dictionary has (keys → key); empty for none.
     QString singularOf(const QString &word) const;
     // A meaning to take for `word` in this sentence instead of its row's first (match → maç).

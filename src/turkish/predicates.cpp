@@ -56,6 +56,13 @@ QString passiveInfinitive(const QString &infinitive)
     return leading + passive + (twoWayVowel(passive) == u'a' ? QStringLiteral("mak") : QStringLiteral("mek"));
 }
 
+// The -mIş participle of an infinitive: boyanmak → boyanmış.
+QString participleOf(const QString &infinitive)
+{
+    const QString stem = infinitive.chopped(3);
+    return stem.isEmpty() ? stem : stem + u'm' + fourWayVowel(stem) + u'ş';
+}
+
 }  // namespace
 
 // The predicate after "be": the phrases the reading marked as predicate (or, in a joined
@@ -287,8 +294,19 @@ bool SentenceRenderer::renderBeLate()
     return true;
 }
 
+// Whether the sentence says when the action happened or who did it: a time phrase or "by".
+bool SentenceRenderer::namesTheEvent() const
+{
+    return std::any_of(m_phrases.cbegin(), m_phrases.cend(), [](const english::Phrase &phrase) {
+        return phrase.role == english::Role::TimeAdverb || phrase.text.startsWith(QLatin1String("by "));
+    });
+}
+
 // be + a past participle: an adjective the dictionary has (tired → yorgun) takes the
-// copula; any other is the Turkish passive (was painted → boyandı; was born → doğdu).
+// copula; any other is the Turkish passive (was painted → boyandı; was born → doğdu). An
+// adjective that is the result of the action (painted: boyalı, boyanmış) is the passive too
+// when the sentence names the event: "The house was painted last year." → Ev geçen yıl
+// boyandı; "The house was painted." → Ev boyalıydı.
 void SentenceRenderer::renderPassive()
 {
     if (!m_clause && renderAdjectiveFrame())
@@ -296,8 +314,11 @@ void SentenceRenderer::renderPassive()
     const QString participle = m_sentence.verb.toLower();
     // An adjective that is itself a participle (born: doğmuş) says no state of its own.
     static const QRegularExpression participleEnding(QStringLiteral("m[ıiuü]ş$"));
-    const QString adjective =
-        m_verbBase == QLatin1String("bear") || !m_lexicon.hasClass(participle, QStringLiteral("sıfat"))
+    const QString passive = passiveInfinitive(m_lexicon.verbMeaning(m_verbBase));
+    const bool resultOfTheAction = !passive.isEmpty() &&
+        m_lexicon.meaningItems(participle, QStringLiteral("sıfat")).contains(participleOf(passive));
+    const QString adjective = m_verbBase == QLatin1String("bear") ||
+            !m_lexicon.hasClass(participle, QStringLiteral("sıfat")) || (resultOfTheAction && namesTheEvent())
         ? QString()
         : m_lexicon.meaning(participle, {QStringLiteral("sıfat")});
     if (!adjective.isEmpty() && !participleEnding.match(adjective).hasMatch()) {
@@ -318,9 +339,7 @@ void SentenceRenderer::renderPassive()
         m_verbText = m_result.verb.text;
         return;
     }
-    const QString infinitive = m_verbBase == QLatin1String("bear")
-        ? QStringLiteral("doğmak")
-        : passiveInfinitive(m_lexicon.verbMeaning(m_verbBase));
+    const QString infinitive = m_verbBase == QLatin1String("bear") ? QStringLiteral("doğmak") : passive;
     if (infinitive.isEmpty()) {
         m_verbText = m_lexicon.missing(m_sentence.verb);
         return;

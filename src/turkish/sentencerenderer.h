@@ -54,6 +54,7 @@ private:
     void renderCopula();
     bool renderAdjectiveFrame();
     void renderPassive();
+    bool namesTheEvent() const;
     bool renderBeLate();
     void renderExistence();
     ConjugatedVerb existenceVerb(bool negative) const;

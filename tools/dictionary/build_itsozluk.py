@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import derive  # noqa: E402
 import sources  # noqa: E402
 import spelling  # noqa: E402
+import tidy  # noqa: E402
 
 CLASSES = ("bağlaç", "edat", "fiil", "isim", "sıfat", "ünlem", "zarf", "zamir")
 KINDS = ("h", "y", "z")
@@ -113,6 +114,7 @@ def main():
                                                        "/usr/share/dict/american-english"))
     parser.add_argument("--data", default=os.path.join(top, "data"))
     parser.add_argument("--output", default=os.path.join(top, "data", "itsozluk.tsv"))
+    parser.add_argument("--changes", help="a file to list the last pass's changes in")
     parser.add_argument("--analyser", help="a folder whose node_modules holds nlptoolkit-morphologicalanalysis")
     args = parser.parse_args()
 
@@ -127,6 +129,9 @@ def main():
             overlay += read_overlay(os.path.join(args.data, name))
     rows = apply_overlay(derived, overlay)
     add_irregular_plurals(rows, overlay, wordnet.plurals(), spelling.hunspell_rejects)
+    changes = tidy.tidy(rows, english, wordnet, tidy.read_spellings(os.path.join(here, "turkish-spellings.tsv")),
+                        args.changes)
+    print(f"last pass: {len(changes)} changes", file=sys.stderr)
 
     with open(args.output, "w", encoding="utf-8", newline="\n") as out:
         out.write(HEADER + "\n")

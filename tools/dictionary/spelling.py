@@ -131,6 +131,9 @@ class EnglishWords:
     def has(self, word):
         return word in self.words or word.lower() in self.words
 
+    def has_exactly(self, word):
+        return word in self.words
+
 
 class ReverseDictionary:
     """FreeDict Turkish-English: the English words each Turkish headword gives back."""

@@ -1,6 +1,7 @@
 // The irregular verb tables and the English verb forms: the tables' exact lookups, the
 // spelling rules, and every verb of the bundled dictionary against WordNet's list of
 // inflections, an independent reference.
+#include "englishsources.h"
 #include "irregularverbs.h"
 #include "jetreader.h"
 #include "verbforms.h"
@@ -28,7 +29,21 @@ private slots:
     void forms_data();
     void forms();
     void dictionaryVerbsAgreeWithWordNet();
+    void irregularVerbsHaveWordNetsForms();
+
+private:
+    static QSet<QString> dictionaryVerbs();
 };
+
+QSet<QString> TestVerbForms::dictionaryVerbs()
+{
+    QSet<QString> verbs;
+    dictionary::readJetTable(BUNDLED_DICTIONARY_PATH, "ET", {"Deyim", "tur"}, [&](const auto &values) {
+        if (values[0] && values[1] && *values[1] == "fiil")
+            verbs.insert(QString::fromStdString(*values[0]));
+    });
+    return verbs;
+}
 
 void TestVerbForms::tableLookups_data()
 {
@@ -57,6 +72,13 @@ void TestVerbForms::tableLookups_data()
         {"PastOf", "wake", "woke"},
         {"PastOf", "can", "could"},
         {"PastOf", "deal", "dealt"},
+        // A prefix and an irregular verb: its forms; a verb that only looks so made: none.
+        {"PastOf", "mischoose", "mischose"},
+        {"ParticipleOf", "unbuild", "unbuilt"},
+        {"PastOf", "outgo", "outwent"},
+        {"PastOf", "relay", nullptr},
+        {"PastOf", "resent", nullptr},
+        {"PastOf", "rebut", nullptr},
         {"BaseOf", "gone", "go"},
         {"BaseOf", "awoke", "awake"},
         {"BaseOf", "awaked", "awake"},
@@ -114,6 +136,8 @@ void TestVerbForms::forms_data()
         const char *verb, *ing, *past, *participle;
     } rows[] = {
         {"make", "making", "made", "made"},
+        {"quick-freeze", "quick-freezing", "quick-froze", "quick-frozen"},
+        {"window-shop", "window-shopping", "window-shopped", "window-shopped"},
         {"write", "writing", "wrote", "written"},
         {"see", "seeing", "saw", "seen"},
         {"agree", "agreeing", "agreed", "agreed"},
@@ -197,11 +221,7 @@ void TestVerbForms::dictionaryVerbsAgreeWithWordNet()
                 inflected[parts[i]].insert(parts[0]);
     }
 
-    QSet<QString> verbs;
-    dictionary::readJetTable(BUNDLED_DICTIONARY_PATH, "ET", {"Deyim", "tur"}, [&](const auto &values) {
-        if (values[0] && values[1] && *values[1] == "fiil")
-            verbs.insert(QString::fromStdString(*values[0]));
-    });
+    const QSet<QString> verbs = dictionaryVerbs();
     QVERIFY(verbs.size() > 6000);
 
     // Auxiliaries and modals are verbs of the dictionary, but no base forms to inflect.
@@ -268,6 +288,49 @@ void TestVerbForms::dictionaryVerbsAgreeWithWordNet()
         qWarning("%s", qPrintable(disagreement));
     QVERIFY(checked > 5000);
     QVERIFY2(disagreements.isEmpty(), qPrintable(QString::number(disagreements.size()) + " disagreements"));
+}
+
+void TestVerbForms::irregularVerbsHaveWordNetsForms()
+{
+    // Every verb that verb.exc lists gets a past and a participle among that verb's forms:
+    // those the list gives (outwent, outgone), the base itself (come, put), or the regular
+    // form where the English word lists have it too (hanged, learned beside hung, learnt).
+    QString why;
+    const englishsources::WordNet wordNet(why);
+    REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
+    const QSet<QString> lists = englishsources::wordLists(why);
+    REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
+    const QHash<QString, QSet<QString>> listed = wordNet.verbExceptions();
+    const QSet<QString> auxiliaries = {"am",   "is",    "are",    "was",  "were",  "been", "does",
+                                       "did",  "has",   "had",    "can",  "could", "may",  "might",
+                                       "must", "shall", "should", "will", "would", "need", "dare"};
+    // WordNet's forms that are another spelling (prologed for prologued) or archaic
+    // (overpast, pasquilled of pasquil), where ours are the current ones.
+    const QSet<QString> otherSpellings = {"prologue", "overpass", "pasquinade"};
+    QStringList wrong;
+    int checked = 0;
+    for (const QString &verb : dictionaryVerbs()) {
+        QSet<QString> forms;
+        for (const QString &form : listed.value(verb))
+            if (!form.endsWith(QLatin1String("ing")))
+                forms << form;
+        if (forms.isEmpty() || auxiliaries.contains(verb) || otherSpellings.contains(verb))
+            continue;  // verb.exc lists no past or participle of it
+        ++checked;
+        // Where WordNet lists only a participle in -n (sown, riven), the past is regular.
+        const bool onlyParticiples =
+            std::all_of(forms.cbegin(), forms.cend(), [](const QString &form) { return form.endsWith(u'n'); });
+        forms << verb;
+        const QString regular = english::regularEdForm(verb.section(u'-', -1));  // of a compound's last part
+        for (const QString &form : {verbForm(verb, VerbForm::Past), verbForm(verb, VerbForm::Participle)})
+            if (!forms.contains(form) && !(form.endsWith(regular) && (lists.contains(regular) || onlyParticiples)))
+                wrong << QStringLiteral("%1: %2 (WordNet %3)")
+                             .arg(verb, form, QStringList(forms.cbegin(), forms.cend()).join('/'));
+    }
+    wrong.removeDuplicates();
+    qInfo("%d verbs of the dictionary that verb.exc lists", checked);
+    QVERIFY(checked > 500);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QString::number(wrong.size()) + " verbs: " + wrong.join("; ")));
 }
 
 QTEST_GUILESS_MAIN(TestVerbForms)

@@ -2,6 +2,7 @@
 #include "irregularverbs.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace english {
 
@@ -46,11 +47,31 @@ std::optional<QString> find(const QHash<QString, QString> &map, const QString &w
     return it == map.cend() ? std::nullopt : std::optional<QString>(*it);
 }
 
+// The form of a verb of the tables, or of a prefix and such a verb (outgo → out + went).
+std::optional<QString> findWithPrefix(const QHash<QString, QString> &map, const QString &word)
+{
+    if (const std::optional<QString> form = find(map, word))
+        return form;
+    if (std::find(kRegularDespitePrefix.cbegin(), kRegularDespitePrefix.cend(), word) != kRegularDespitePrefix.cend())
+        return std::nullopt;
+    for (const char *prefix : kIrregularPrefixes) {
+        const QLatin1String start(prefix);
+        const QString rest = word.mid(start.size());
+        if (word.startsWith(start) && rest.size() >= 2 && rest != QLatin1String("sent"))
+            if (const std::optional<QString> form = find(map, rest))
+                return start + *form;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<QString> IrregularVerbTables::ParticipleOf(const QString &word) { return find(maps().participles, word); }
+std::optional<QString> IrregularVerbTables::ParticipleOf(const QString &word)
+{
+    return findWithPrefix(maps().participles, word);
+}
 
-std::optional<QString> IrregularVerbTables::PastOf(const QString &word) { return find(maps().pasts, word); }
+std::optional<QString> IrregularVerbTables::PastOf(const QString &word) { return findWithPrefix(maps().pasts, word); }
 
 std::optional<QString> IrregularVerbTables::BaseOf(const QString &word) { return find(maps().bases, word); }
 

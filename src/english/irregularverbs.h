@@ -65,7 +65,7 @@ inline constexpr std::array<SecondParticiple, 11> kSecondParticiples = {{
 }};
 
 // The other irregular verbs of English, British forms where the two differ (dreamt, spelt).
-inline constexpr std::array<IrregularVerb, 192> kMoreIrregularVerbs = {{
+inline constexpr std::array<IrregularVerb, 195> kMoreIrregularVerbs = {{
     {"arise", "arose", "arisen"}, {"babysit", "babysat", "babysat"}, {"beget", "begot", "begotten"},
     {"bend", "bent", "bent"}, {"beseech", "besought", "besought"}, {"beset", "beset", "beset"},
     {"bet", "bet", "bet"}, {"bestride", "bestrode", "bestridden"}, {"breed", "bred", "bred"},
@@ -134,11 +134,21 @@ inline constexpr std::array<IrregularVerb, 192> kMoreIrregularVerbs = {{
     {"unbind", "unbound", "unbound"}, {"outgo", "outwent", "outgone"}, {"unthink", "unthought", "unthought"},
     {"indwell", "indwelt", "indwelt"}, {"wiredraw", "wiredrew", "wiredrawn"}, {"inweave", "inwove", "inwoven"},
     {"quartersaw", "quartersawed", "quartersawn"}, {"bestrew", "bestrewed", "bestrewn"},
-    {"strew", "strewed", "strewn"}, {"lade", "laded", "laden"},
+    {"strew", "strewed", "strewn"}, {"lade", "laded", "laden"}, {"crossbreed", "crossbred", "crossbred"},
+    {"reave", "reft", "reft"}, {"clepe", "clept", "clept"},
 }};
 // clang-format on
 
-// The lookups match the whole text exactly, case and blanks included.
+// A verb made of one of these prefixes and an irregular verb of the tables takes that verb's
+// forms: outgo → outwent, outgone; mischoose → mischose, mischosen.
+inline constexpr std::array<const char *, 10> kIrregularPrefixes = {"out", "over", "under", "mis", "re",
+                                                                    "un",  "with", "fore",  "up",  "proof"};
+// Verbs that only look so made and inflect regularly, as the English word lists show
+// (relayed, retreaded); "sent" is a base of the tables but makes no verb (resent).
+inline constexpr std::array<const char *, 2> kRegularDespitePrefix = {"relay", "retread"};
+
+// The lookups match the whole text exactly, case and blanks included; PastOf and
+// ParticipleOf also answer for a prefixed verb (see kIrregularPrefixes).
 class IrregularVerbTables {
 public:
     // The participle of a base form; nullopt when `word` is no base form of the tables.

@@ -153,6 +153,10 @@ QString verbForm(const QString &entry, VerbForm form)
     const qsizetype space = entry.indexOf(u' ');
     const QString first = space < 0 ? entry : entry.left(space);
     const QString rest = space < 0 ? QString() : entry.mid(space);
+    // A hyphenated verb inflects its last part: quick-freeze → quick-froze, window-shop →
+    // window-shopped.
+    if (const qsizetype hyphen = first.lastIndexOf(u'-'); hyphen > 0 && hyphen + 1 < first.size())
+        return first.left(hyphen + 1) + verbForm(first.mid(hyphen + 1), form) + rest;
     const QString word = first.toLower();
 
     QString result;

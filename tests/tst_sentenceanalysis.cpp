@@ -15,6 +15,9 @@ struct Reading {
 };
 
 const Reading kReadings[] = {
+    // A prefix and an irregular verb: the past and participle of mischoose, unbuild.
+    {"He mischose the team.", "subject=He(3sg) verb=mischose(mischoose) tense=SimplePast O:the team"},
+    {"They have unbuilt the wall.", "subject=They(3pl) aux=have verb=unbuilt(unbuild) tense=PresentPerfect O:the wall"},
     {"Yesterday I went to school.",
      "subject=I(1sg) verb=went(go) tense=SimplePast T:Yesterday[point/past]^ P:to school"},
     {"Last week, my brother bought a new car.",

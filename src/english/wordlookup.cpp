@@ -144,6 +144,12 @@ WordLookup::VerbForm WordLookup::verbForm(const QString &lower) const
                 pastBase = participleBase = QString::fromLatin1(verb.base);
                 break;
             }
+    if (!verbRow && !pastBase && !participleBase) {
+        if (const QString base = prefixedIrregularBase(lower, Form::Past); !base.isEmpty())
+            pastBase = base;
+        if (const QString base = prefixedIrregularBase(lower, Form::Participle); !base.isEmpty())
+            participleBase = base;
+    }
     if (verbRow && !pastBase && !participleBase)
         return {lower, Form::Base};
     if (pastBase || participleBase) {
@@ -171,6 +177,26 @@ WordLookup::VerbForm WordLookup::verbForm(const QString &lower) const
         return {regularStems(lower, "ing").value(0), Form::Ing};
     if (!hasDictionary() && lower.size() > 3 && lower.endsWith(QLatin1String("ed")))
         return {regularStems(lower, "ed").value(0), Form::PastOrParticiple};
+    return {};
+}
+
+QString WordLookup::prefixedIrregularBase(const QString &lower, Form form) const
+{
+    for (const char *prefix : kIrregularPrefixes) {
+        const QLatin1String start(prefix);
+        if (!lower.startsWith(start) || lower.size() < start.size() + 2)
+            continue;
+        const QString rest = lower.mid(start.size());
+        const std::optional<QString> base =
+            form == Form::Past ? IrregularVerbTables::BaseOfPast(rest) : IrregularVerbTables::BaseOf(rest);
+        if (!base)
+            continue;
+        const QString verb = start + *base;
+        const std::optional<QString> back =
+            form == Form::Past ? IrregularVerbTables::PastOf(verb) : IrregularVerbTables::ParticipleOf(verb);
+        if (is(verb, DictionaryClass::Verb) && back == lower)
+            return verb;
+    }
     return {};
 }
 

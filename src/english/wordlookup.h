@@ -65,6 +65,9 @@ private:
         QChar adverbKind;
     };
     const Entry &entry(const QString &lower) const;
+    // A past or participle of a dictionary verb made of a prefix and an irregular verb
+    // (mischose → mischoose); empty when it is none.
+    QString prefixedIrregularBase(const QString &lower, Form form) const;
 
     RowsFor m_rowsFor;
     mutable QHash<QString, Entry> m_entries;

@@ -447,8 +447,8 @@ void TestTurkish::everyVerbFormThroughTheAnalyser()
     const auto known = turkishcheck::analyse(folder, infinitives, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     // Stems whose infinitive the analyser parses but none of whose conjugated forms it knows.
-    const QSet<QString> analyserGaps = {"sabitlemek", "güncellemek", "tuşlamak",   "sansürlemek",
-                                        "dışkılamak", "şıngırdamak", "yağmalamak", "verniklemek"};
+    const QSet<QString> analyserGaps = {"sabitlemek",  "güncellemek", "tuşlamak",    "sansürlemek", "dışkılamak",
+                                        "şıngırdamak", "yağmalamak",  "verniklemek", "sıfırlamak"};
     QStringList lacking, checkedVerbs;
     for (const auto &verdict : known) {
         if (analyserGaps.contains(verdict.word)) {

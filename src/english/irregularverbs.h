@@ -65,7 +65,7 @@ inline constexpr std::array<SecondParticiple, 11> kSecondParticiples = {{
 }};
 
 // The other irregular verbs of English, British forms where the two differ (dreamt, spelt).
-inline constexpr std::array<IrregularVerb, 195> kMoreIrregularVerbs = {{
+inline constexpr std::array<IrregularVerb, 196> kMoreIrregularVerbs = {{
     {"arise", "arose", "arisen"}, {"babysit", "babysat", "babysat"}, {"beget", "begot", "begotten"},
     {"bend", "bent", "bent"}, {"beseech", "besought", "besought"}, {"beset", "beset", "beset"},
     {"bet", "bet", "bet"}, {"bestride", "bestrode", "bestridden"}, {"breed", "bred", "bred"},
@@ -135,7 +135,7 @@ inline constexpr std::array<IrregularVerb, 195> kMoreIrregularVerbs = {{
     {"indwell", "indwelt", "indwelt"}, {"wiredraw", "wiredrew", "wiredrawn"}, {"inweave", "inwove", "inwoven"},
     {"quartersaw", "quartersawed", "quartersawn"}, {"bestrew", "bestrewed", "bestrewn"},
     {"strew", "strewed", "strewn"}, {"lade", "laded", "laden"}, {"crossbreed", "crossbred", "crossbred"},
-    {"reave", "reft", "reft"}, {"clepe", "clept", "clept"},
+    {"reave", "reft", "reft"}, {"clepe", "clept", "clept"}, {"floodlight", "floodlit", "floodlit"},
 }};
 // clang-format on
 

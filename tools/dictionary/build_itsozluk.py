@@ -130,7 +130,7 @@ def main():
     rows = apply_overlay(derived, overlay)
     add_irregular_plurals(rows, overlay, wordnet.plurals(), spelling.hunspell_rejects)
     changes = tidy.tidy(rows, english, wordnet, tidy.read_spellings(os.path.join(here, "turkish-spellings.tsv")),
-                        args.changes)
+                        args.changes, *args.english)
     print(f"last pass: {len(changes)} changes", file=sys.stderr)
 
     with open(args.output, "w", encoding="utf-8", newline="\n") as out:

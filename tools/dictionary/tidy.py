@@ -48,6 +48,8 @@ class EnglishForms:
         an adjective or noun made of it takes hyphens: live-in, shut-off."""
         if self.knows(headword):
             return None
+        if " " in headword and headword.replace(" ", "-") in self.words:
+            return headword.replace(" ", "-")  # part time -> part-time
         forms = [f for f in self.separated.get(_letters(headword), ()) if _inserts_only_separators(headword, f)]
         if not forms:
             return None
@@ -125,13 +127,43 @@ def add_british_ward_forms(rows, english, changes):
             changes.append(f"British form: {word}s ({cls})")
 
 
-def tidy(rows, english, wordnet, spellings, log=None):
+# American and British endings: color colour, realize realise, analyze analyse, center centre,
+# catalog catalogue, defense defence, traveler traveller, judgment judgement.
+SPELLING_ENDINGS = (("or", "our"), ("ize", "ise"), ("ization", "isation"), ("izer", "iser"), ("yze", "yse"),
+                    ("er", "re"), ("og", "ogue"), ("ense", "ence"), ("eler", "eller"), ("eling", "elling"),
+                    ("gment", "gement"))
+
+
+def add_spelling_variants(rows, british, american, changes):
+    """behaviour beside behavior, apologise beside apologize: a word of one list only, whose
+    spelling of the other list has rows, takes their meanings."""
+    for (word, cls), value in sorted(rows.items()):
+        if not word.isalpha() or not word.islower():
+            continue
+        for us, uk in SPELLING_ENDINGS:
+            for mine, other, other_list, own_list in ((us, uk, british, american), (uk, us, american, british)):
+                if not word.endswith(mine) or len(word) < len(mine) + 3:
+                    continue
+                variant = word[:-len(mine)] + other
+                if variant in other_list and variant not in own_list and (variant, cls) not in rows:
+                    rows[(variant, cls)] = value
+                    changes.append(f"other spelling: {variant} ({cls}) beside {word}")
+
+
+def read_list(path):
+    with open(path, encoding="utf-8") as f:
+        return {line.strip() for line in f if line.strip()}
+
+
+def tidy(rows, english, wordnet, spellings, log=None, british=None, american=None):
     changes = []
     forms = EnglishForms(english, wordnet)
     restore_headwords(rows, forms, wordnet, changes)
     lower_case_headwords(rows, english, changes)
     respell_turkish(rows, spellings, changes)
     add_british_ward_forms(rows, english, changes)
+    if british and american:
+        add_spelling_variants(rows, read_list(british), read_list(american), changes)
     if log:
         with open(log, "w", encoding="utf-8") as f:
             f.write("\n".join(changes) + "\n")

@@ -43,7 +43,6 @@ QSet<QString> wordLists(QString &why)
 }
 
 WordNet::WordNet(QString &why)
-    : m_folder(QString::fromLatin1(kWordNet))
 {
     QStringList lines;
     QHash<QString, QString> firstAdverbSense;  // adverb → offset of its first synset
@@ -118,13 +117,14 @@ WordNet::WordNet(QString &why)
     }
 }
 
-QHash<QString, QSet<QString>> WordNet::verbExceptions() const
+QHash<QString, QSet<QString>> verbExceptions(QString &why)
 {
     QHash<QString, QSet<QString>> forms;
     QStringList lines;
-    QString why;
-    if (!readLines(m_folder + QStringLiteral("/verb.exc"), lines, why))
+    if (!readLines(wordNetPath("verb.exc"), lines, why)) {
+        why += QStringLiteral(" (Debian package wordnet-base)");
         return forms;
+    }
     for (const QString &line : std::as_const(lines)) {
         const QStringList parts = line.simplified().split(u' ');
         if (parts.size() >= 2 && !parts[0].contains(u'_'))

@@ -12,6 +12,10 @@ namespace englishsources {
 // set, when a list is missing.
 QSet<QString> wordLists(QString &why);
 
+// Every form WordNet's verb.exc gives a base (went and gone for go); empty, with `why` set,
+// when the file is missing.
+QHash<QString, QSet<QString>> verbExceptions(QString &why);
+
 class WordNet {
 public:
     // Reads the index, the adverbs' data and the SemCor counts; `why` is set when the files
@@ -27,11 +31,8 @@ public:
     const QHash<QString, QString> &adverbsOfAdjectives() const { return m_pertainyms; }
     // How often SemCor tags the lemma as an adjective.
     int adjectiveCount(const QString &lemma) const { return m_adjectiveCounts.value(lemma); }
-    // Every form verb.exc gives a base (went and gone for go).
-    QHash<QString, QSet<QString>> verbExceptions() const;
 
 private:
-    QString m_folder;
     QHash<QString, QString> m_parts;
     QHash<QString, QString> m_pertainyms;
     QHash<QString, int> m_adjectiveCounts;

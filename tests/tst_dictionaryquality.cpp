@@ -11,7 +11,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
+#include <memory>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -115,20 +117,30 @@ private slots:
     void wardAdverbsHaveTheirBritishForms();
 
 private:
-    // The words the hand review decided to give no row of a class ("-" rows).
-    QSet<QPair<QString, QString>> noRowOnPurpose() const;
     bool has(const QString &word, const char *wordClass) const
     {
         return m_meanings.contains({word, QString::fromUtf8(wordClass)});
     }
 
+    // The words of the meanings hunspell-tr rejects, asked once.
+    const QStringList &rejectedWords(QString &why);
+
     std::vector<Row> m_rows;
+    std::optional<QStringList> m_rejected;
+    QString m_rejectedWhy;
     QHash<QPair<QString, QString>, QString> m_meanings;  // (word, class) -> meaning
     QHash<QString, QStringList> m_classes;  // word -> its classes
     QHash<QString, int> m_wordUses;  // each Turkish word of the meanings, by use
     // Correct words that hunspell-tr lacks and the analyser cannot parse either, each read
     // by hand with its reason (tests/data/dictionary/turkish-words-hunspell-lacks.tsv).
     QHash<QString, QString> m_wordsHunspellLacks;
+    // The English word lists and WordNet, read once; the why strings say what is missing.
+    QSet<QString> m_wordLists;
+    QString m_wordListsMissing;
+    std::unique_ptr<englishsources::WordNet> m_wordNet;
+    QString m_wordNetMissing;
+    // The words the hand review decided to give no row of a class ("-" rows).
+    QSet<QPair<QString, QString>> m_noRowOnPurpose;
 };
 
 void TestDictionaryQuality::initTestCase()
@@ -154,6 +166,24 @@ void TestDictionaryQuality::initTestCase()
         if (!line.startsWith(u'#') && fields.size() == 2)
             m_wordsHunspellLacks.insert(fields[0], fields[1]);
     }
+
+    m_wordLists = englishsources::wordLists(m_wordListsMissing);
+    m_wordNet = std::make_unique<englishsources::WordNet>(m_wordNetMissing);
+    QFile review(QFileInfo(file).dir().filePath(QStringLiteral("overlay-second-review.tsv")));
+    QVERIFY2(review.open(QIODevice::ReadOnly), qPrintable(review.fileName()));
+    for (const QString &line : QString::fromUtf8(review.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        if (!line.startsWith(u'#') && fields.size() == 4 && fields[3] == QLatin1String("-"))
+            m_noRowOnPurpose.insert({fields[0], fields[1]});
+    }
+}
+
+const QStringList &TestDictionaryQuality::rejectedWords(QString &why)
+{
+    if (!m_rejected)
+        m_rejected = turkishcheck::misspelledWords(m_wordUses.keys(), m_rejectedWhy);
+    why = m_rejectedWhy;
+    return *m_rejected;
 }
 
 void TestDictionaryQuality::noLabelStandsAlone()
@@ -188,16 +218,8 @@ void TestDictionaryQuality::noTwoSpellingsInOneHeadword()
 
 void TestDictionaryQuality::noEnglishInTheMeanings()
 {
-    QSet<QString> english;
-    for (const char *path : {"/usr/share/dict/british-english", "/usr/share/dict/american-english"}) {
-        QFile list(QString::fromLatin1(path));
-        if (!list.open(QIODevice::ReadOnly)) {
-            const QString why = QStringLiteral("%1 is missing (Debian packages wbritish, wamerican)").arg(path);
-            REQUIRE_TURKISH_CHECKER(false, why);
-        }
-        for (const QString &word : QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts))
-            english << word;
-    }
+    REQUIRE_TURKISH_CHECKER(m_wordListsMissing.isEmpty(), m_wordListsMissing);
+    const QSet<QString> &english = m_wordLists;
     QSet<QString> allowed;
     for (const auto &entry : kEnglishWrittenSoInTurkish)
         allowed += wordSet(entry.words);
@@ -229,12 +251,12 @@ void TestDictionaryQuality::noEnglishInTheMeanings()
 void TestDictionaryQuality::hunspellKnowsTheMeaningsWords()
 {
     QString why;
-    const QStringList words = m_wordUses.keys();
-    const QStringList unknown = turkishcheck::misspelledWords(words, why);
+    const QStringList &unknown = rejectedWords(why);
     REQUIRE_TURKISH_CHECKER(why.isEmpty(), why);
-    const double accepted = 1.0 - double(unknown.size()) / double(words.size());
-    qInfo("hunspell-tr accepts %lld of %lld distinct words of the meanings (%.2f%%)", words.size() - unknown.size(),
-          words.size(), 100 * accepted);
+    const qsizetype words = m_wordUses.size();
+    const double accepted = 1.0 - double(unknown.size()) / double(words);
+    qInfo("hunspell-tr accepts %lld of %lld distinct words of the meanings (%.2f%%)", words - unknown.size(), words,
+          100 * accepted);
     // The precise terms of science and the trade (kürtaj, katyon, odyometre) and the Turkish
     // names of places and people that hunspell-tr lacks make up most of the rest.
     QVERIFY2(accepted >= 0.94, qPrintable(QString::number(100 * accepted)));
@@ -426,27 +448,12 @@ const char kWordsThatAreNotTheirHalves[] =
 
 }  // namespace
 
-QSet<QPair<QString, QString>> TestDictionaryQuality::noRowOnPurpose() const
-{
-    QSet<QPair<QString, QString>> none;
-    QFile file(QFileInfo(QStringLiteral(BUNDLED_TSV_PATH)).dir().filePath(QStringLiteral("overlay-second-review.tsv")));
-    if (!file.open(QIODevice::ReadOnly))
-        return none;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
-        const QStringList fields = line.split(u'\t');
-        if (!line.startsWith(u'#') && fields.size() == 4 && fields[3] == QLatin1String("-"))
-            none.insert({fields[0], fields[1]});
-    }
-    return none;
-}
-
 void TestDictionaryQuality::headwordsKeepTheirHyphensAndSpaces()
 {
-    QString why;
-    const QSet<QString> lists = englishsources::wordLists(why);
-    REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
-    const englishsources::WordNet wordNet(why);
-    REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
+    REQUIRE_ENGLISH_SOURCE(m_wordListsMissing.isEmpty(), m_wordListsMissing);
+    REQUIRE_ENGLISH_SOURCE(m_wordNetMissing.isEmpty(), m_wordNetMissing);
+    const QSet<QString> &lists = m_wordLists;
+    const englishsources::WordNet &wordNet = *m_wordNet;
     QHash<QString, QStringList> separated;  // letters → the written forms with separators
     auto addForm = [&separated](const QString &form) {
         if ((form.contains(u'-') || form.contains(u' ') || form.contains(u'\'')) && !form.endsWith(QLatin1String("'s")))
@@ -472,9 +479,8 @@ void TestDictionaryQuality::headwordsKeepTheirHyphensAndSpaces()
 
 void TestDictionaryQuality::capitalsOnlyWhereTheListsHaveThem()
 {
-    QString why;
-    const QSet<QString> lists = englishsources::wordLists(why);
-    REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
+    REQUIRE_ENGLISH_SOURCE(m_wordListsMissing.isEmpty(), m_wordListsMissing);
+    const QSet<QString> &lists = m_wordLists;
     QStringList wrong;
     for (const Row &row : m_rows) {
         const QString lower = row.word.toLower();
@@ -515,9 +521,8 @@ void TestDictionaryQuality::abbreviationsMeanTheAbbreviation()
 
 void TestDictionaryQuality::interjectionsAreNoNouns()
 {
-    QString why;
-    const englishsources::WordNet wordNet(why);
-    REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
+    REQUIRE_ENGLISH_SOURCE(m_wordNetMissing.isEmpty(), m_wordNetMissing);
+    const englishsources::WordNet &wordNet = *m_wordNet;
     QStringList wrong;
     for (const Row &row : m_rows)
         if (row.wordClass == QLatin1String("isim") && !wordNet.partsOfSpeech(row.word).contains(u'n') &&
@@ -547,8 +552,7 @@ void TestDictionaryQuality::eachTurkishWordHasOneSpelling()
     // A spelling hunspell-tr rejects beside one it takes, with a vowel more in the first
     // syllable (Hıristiyan, Hristiyan; kıral, kral).
     QString why;
-    const QStringList words = m_wordUses.keys();
-    const QStringList rejected = turkishcheck::misspelledWords(words, why);
+    const QStringList &rejected = rejectedWords(why);
     REQUIRE_TURKISH_CHECKER(why.isEmpty(), why);
     const QSet<QString> rejectedSet(rejected.cbegin(), rejected.cend());
     static const QString vowels = QStringLiteral("aeıioöuüAEIİOÖUÜ");
@@ -574,10 +578,9 @@ void TestDictionaryQuality::eachTurkishWordHasOneSpelling()
 
 void TestDictionaryQuality::nounsOfWordNetHaveANounRow()
 {
-    QString why;
-    const englishsources::WordNet wordNet(why);
-    REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
-    const auto none = noRowOnPurpose();
+    REQUIRE_ENGLISH_SOURCE(m_wordNetMissing.isEmpty(), m_wordNetMissing);
+    const englishsources::WordNet &wordNet = *m_wordNet;
+    const auto &none = m_noRowOnPurpose;
     QStringList missing;
     for (auto it = m_classes.cbegin(); it != m_classes.cend(); ++it)
         if (it->size() == 1 && it->first() == QStringLiteral("sıfat") && wordNet.partsOfSpeech(it.key()) == u"n" &&
@@ -616,10 +619,9 @@ void TestDictionaryQuality::letterRowsGiveTheLetter()
 
 void TestDictionaryQuality::adjectivesHaveTheirLyAdverbs()
 {
-    QString why;
-    const englishsources::WordNet wordNet(why);
-    REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
-    const auto none = noRowOnPurpose();
+    REQUIRE_ENGLISH_SOURCE(m_wordNetMissing.isEmpty(), m_wordNetMissing);
+    const englishsources::WordNet &wordNet = *m_wordNet;
+    const auto &none = m_noRowOnPurpose;
     QStringList missing;
     const auto &adverbs = wordNet.adverbsOfAdjectives();
     for (auto it = adverbs.cbegin(); it != adverbs.cend(); ++it)
@@ -631,10 +633,9 @@ void TestDictionaryQuality::adjectivesHaveTheirLyAdverbs()
 
 void TestDictionaryQuality::verbsHaveTheirEdAndIngAdjectives()
 {
-    QString why;
-    const englishsources::WordNet wordNet(why);
-    REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
-    const auto none = noRowOnPurpose();
+    REQUIRE_ENGLISH_SOURCE(m_wordNetMissing.isEmpty(), m_wordNetMissing);
+    const englishsources::WordNet &wordNet = *m_wordNet;
+    const auto &none = m_noRowOnPurpose;
     QStringList missing;
     for (auto it = m_classes.cbegin(); it != m_classes.cend(); ++it) {
         const QString &verb = it.key();
@@ -653,9 +654,8 @@ void TestDictionaryQuality::verbsHaveTheirEdAndIngAdjectives()
 
 void TestDictionaryQuality::wardAdverbsHaveTheirBritishForms()
 {
-    QString why;
-    const QSet<QString> lists = englishsources::wordLists(why);
-    REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
+    REQUIRE_ENGLISH_SOURCE(m_wordListsMissing.isEmpty(), m_wordListsMissing);
+    const QSet<QString> &lists = m_wordLists;
     QStringList missing;
     for (const Row &row : m_rows)
         if (row.word.endsWith(QLatin1String("ward")) &&

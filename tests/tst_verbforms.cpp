@@ -6,7 +6,6 @@
 #include "jetreader.h"
 #include "verbforms.h"
 
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -210,16 +209,10 @@ void TestVerbForms::dictionaryVerbsAgreeWithWordNet()
 {
     // WordNet's verb.exc lists the inflected forms that its rules cannot derive: irregular
     // pasts and participles and every doubled consonant (stopped stop, travelling travel).
-    QFile exceptions(QStringLiteral("/usr/share/wordnet/verb.exc"));
-    if (!exceptions.open(QIODevice::ReadOnly))
-        QSKIP("WordNet's verb.exc is not installed (Debian package wordnet-base): the independent check is skipped");
-    QHash<QString, QSet<QString>> inflected;  // base → its listed forms
-    while (!exceptions.atEnd()) {
-        const QStringList parts = QString::fromLatin1(exceptions.readLine()).simplified().split(u' ');
-        if (parts.size() >= 2 && !parts[0].contains(u'_'))
-            for (qsizetype i = 1; i < parts.size(); ++i)
-                inflected[parts[i]].insert(parts[0]);
-    }
+    QString why;
+    const QHash<QString, QSet<QString>> inflected = englishsources::verbExceptions(why);
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why + ": the independent check is skipped"));
 
     const QSet<QString> verbs = dictionaryVerbs();
     QVERIFY(verbs.size() > 6000);
@@ -296,11 +289,10 @@ void TestVerbForms::irregularVerbsHaveWordNetsForms()
     // those the list gives (outwent, outgone), the base itself (come, put), or the regular
     // form where the English word lists have it too (hanged, learned beside hung, learnt).
     QString why;
-    const englishsources::WordNet wordNet(why);
+    const QHash<QString, QSet<QString>> listed = englishsources::verbExceptions(why);
     REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
     const QSet<QString> lists = englishsources::wordLists(why);
     REQUIRE_ENGLISH_SOURCE(why.isEmpty(), why);
-    const QHash<QString, QSet<QString>> listed = wordNet.verbExceptions();
     const QSet<QString> auxiliaries = {"am",   "is",    "are",    "was",  "were",  "been", "does",
                                        "did",  "has",   "had",    "can",  "could", "may",  "might",
                                        "must", "shall", "should", "will", "would", "need", "dare"};
